@@ -1,0 +1,39 @@
+#pragma once
+// A 2D physics body on its object. The physics world creates the simulated body on the
+// first step after the object comes into play; until then velocity writes are kept and
+// handed over then.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace playroom {
+
+class Body2D : public ComponentBase<Body2D> {
+ public:
+  static constexpr const char* kPartName = "body";
+  enum class Type { Static, Kinematic, Dynamic };
+
+  Type type = Type::Dynamic;
+  float gravityScale = 1;
+  float linearDamping = 0;
+  float angularDamping = 0.05f;
+  bool fixedRotation = false;
+
+  Vec2 velocity() const { return velocity_; }
+  void setVelocity(Vec2 v) {
+    velocity_ = v;
+    velocityDirty_ = true;
+  }
+  float angularVelocity() const { return angularVelocity_; }
+  void setAngularVelocity(float w) {
+    angularVelocity_ = w;
+    velocityDirty_ = true;
+  }
+
+ private:
+  friend class Physics2D;
+  Vec2 velocity_;
+  float angularVelocity_ = 0;
+  bool velocityDirty_ = false;
+};
+
+}  // namespace playroom
