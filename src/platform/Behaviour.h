@@ -57,14 +57,15 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
-  template <class>
+  template <class, class>
   friend class Script;
   bool started_ = false;
 };
 
-// CRTP helper: names the script class and makes it copyable for pools.
-template <class Derived>
-class Script : public Behaviour {
+// CRTP helper: names the script class and makes it copyable for pools. Base is
+// Behaviour or a shared game base class derived from it.
+template <class Derived, class Base = Behaviour>
+class Script : public Base {
  public:
   const char* className() const override { return Derived::kPartName; }
   std::unique_ptr<Component> clone() const override {
@@ -80,12 +81,12 @@ class Script : public Behaviour {
 // A script with a static self-reference `instance`. The script sets it (in start, or
 // when created); it is cleared when that script goes away with its scene, so it never
 // points into an unloaded scene.
-template <class T>
-class SingletonScript : public Script<T> {
+template <class T, class Base = Behaviour>
+class SingletonScript : public Script<T, Base> {
  public:
   static inline T* instance = nullptr;
   SingletonScript() = default;
-  SingletonScript(const SingletonScript&) : Script<T>() {}
+  SingletonScript(const SingletonScript& o) : Script<T, Base>(o) {}
   ~SingletonScript() override {
     if (key_ == this) {
       instance = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/MissingReference.h"
+
 namespace playroom {
 
 void Button::click() {
@@ -7,7 +9,7 @@ void Button::click() {
   size_t n = listeners_.size();
   for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
     auto f = listeners_[i];  // a copy: the listener may add listeners or load a scene
-    f();
+    guarded(f);
   }
 }
 

@@ -21,7 +21,9 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
-    void unhandled_exception() noexcept { std::terminate(); }
+    // A step that throws (a missing reference) ends the routine, not the program.
+    void unhandled_exception() noexcept { failed = true; }
+    bool failed = false;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

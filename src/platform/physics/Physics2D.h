@@ -2,6 +2,12 @@
 // The 2D physics world of one scene, on Box2D. The engine calls step() once per fixed
 // step; it brings scene objects and bodies in line, steps the world and then reports
 // contacts that began, to the scripts of both objects.
+//
+// Objects in play are mirrored lazily: a body, collider or wheel joint joins the world
+// on the first step (or query) that sees it and leaves when its object is destroyed or
+// goes out of play, or the collider is disabled. An object moved by code carries its
+// body along (a teleport); after a step, moving bodies move their objects. Trigger
+// colliders take part in queries but report no contacts.
 #include <memory>
 
 #include "platform/Math.h"
@@ -23,6 +29,9 @@ class Physics2D {
   // Switch collisions between two numbered layers off (or on again).
   void ignoreLayerCollision(int a, int b, bool ignore = true);
   bool layersCollide(int a, int b) const;
+  // Brings the world in line with the scene without stepping (step and overlapPoint do
+  // this themselves).
+  void sync();
 
   Vec2 gravity{0, -9.81f};
 

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/ScriptRegistry.h"
+
+namespace playroom {
+// Every game folder's script classes.
+void registerAllScripts(ScriptRegistry& r);
+}  // namespace playroom

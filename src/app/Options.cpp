@@ -1,0 +1,75 @@
+#include "app/Options.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace playroom {
+
+const char* const kUsage =
+    "usage: playroom [--scene N] [--fullscreen] [--window WxH] [--data DIR] [--renderer auto|software|gpu]\n"
+    "       playroom --headless [--scene N] [--seed S] [--dt SECONDS] --script FILE\n"
+    "       (a --script without --headless drives the real window)\n";
+
+namespace {
+double toNumber(const std::string& flag, const char* v) {
+  char* end = nullptr;
+  double d = std::strtod(v, &end);
+  if (*v == '\0' || *end != '\0' || !std::isfinite(d)) throw UsageError(flag + " expects a number, got \"" + v + "\"");
+  return d;
+}
+long toWhole(const std::string& flag, const char* v) {
+  double d = toNumber(flag, v);
+  if (std::floor(d) != d) throw UsageError(flag + " expects a whole number, got \"" + v + "\"");
+  return static_cast<long>(d);
+}
+}  // namespace
+
+AppOptions parseOptions(int argc, char** argv) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto arg = [&]() -> const char* {
+      if (i + 1 >= argc) throw UsageError(a + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--first-frame-exit") o.firstFrameExit = true;
+    else if (a == "--scene") {
+      long n = toWhole(a, arg());
+      if (n < 0 || n > 99) throw UsageError("--scene expects a scene number from 0 to 99");
+      o.scene = static_cast<int>(n);
+    } else if (a == "--seed") {
+      long n = toWhole(a, arg());
+      if (n < 0) throw UsageError("--seed expects a number of 0 or more");
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--dt") {
+      o.dt = toNumber(a, arg());
+      if (o.dt <= 0 || o.dt > 1) throw UsageError("--dt expects seconds above 0 and at most 1");
+      o.fixedDt = o.dt;
+    } else if (a == "--script") o.script = arg();
+    else if (a == "--data") o.dataDir = arg();
+    else if (a == "--renderer") {
+      o.renderer = arg();
+      if (o.renderer != "auto" && o.renderer != "software" && o.renderer != "gpu")
+        throw UsageError("--renderer expects auto, software or gpu");
+    } else if (a == "--window") {
+      std::string v = arg();
+      size_t x = v.find('x');
+      if (x == std::string::npos) throw UsageError("--window expects WIDTHxHEIGHT, e.g. 1280x800");
+      long w = toWhole(a, v.substr(0, x).c_str()), h = toWhole(a, v.substr(x + 1).c_str());
+      if (w < 160 || h < 100 || w > 16384 || h > 16384) throw UsageError("--window size out of range");
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--help" || a == "-h") {
+      throw UsageError("");
+    } else {
+      throw UsageError("unknown option \"" + a + "\"");
+    }
+  }
+  if (o.headless && o.script.empty()) throw UsageError("--headless needs --script FILE");
+  return o;
+}
+
+}  // namespace playroom

@@ -1,0 +1,32 @@
+#pragma once
+// Command-line options of the playroom binary.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace playroom {
+
+struct AppOptions {
+  bool headless = false;
+  int scene = 0;
+  uint64_t seed = 1;
+  double dt = 1.0 / 60.0;
+  std::optional<double> fixedDt;  // --dt given: frames take exactly this long, also in a window
+  std::string script;
+  bool fullscreen = false;
+  int width = 1280, height = 800;
+  std::string dataDir;
+  std::string renderer = "auto";  // auto, software, gpu
+  bool firstFrameExit = false;    // quit after the first drawn frame (start-up benchmark)
+};
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError with a one-line reason.
+AppOptions parseOptions(int argc, char** argv);
+extern const char* const kUsage;
+
+}  // namespace playroom

@@ -1,0 +1,57 @@
+// Playroom: the main menu and its games, in a window or headless under a script.
+#include <fstream>
+#include <iostream>
+
+#include "app/AllScripts.h"
+#include "app/Options.h"
+#include "app/WindowRun.h"
+#include "platform/AdsClient.h"
+#include "platform/AudioDevice.h"
+#include "platform/Engine.h"
+#include "platform/render/Screenshot.h"
+#include "platform/scene/SceneError.h"
+#include "platform/script/ScriptedRun.h"
+
+using namespace playroom;
+
+namespace {
+int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "playroom: cannot read script " << o.script << '\n';
+    return 2;
+  }
+  RecordingAdsClient ads;
+  SilentAudio audio;
+  Engine engine(registry, config, ads, audio);
+  engine.loadSceneNow(o.scene);
+  ScriptedRun run(
+      engine, o.dt, [&] { engine.frame(o.dt); },
+      [&](const std::filesystem::path& p, std::string* err) { return writeScreenshot(engine, p, err); });
+  return run.run(in, std::cout, std::cerr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  try {
+    options = parseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    if (*e.what()) std::cerr << "playroom: " << e.what() << '\n';
+    std::cerr << kUsage;
+    return *e.what() ? 2 : 0;
+  }
+  ScriptRegistry registry;
+  registerAllScripts(registry);
+  EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,
+                      options.seed};
+  try {
+    return options.headless ? runHeadless(options, registry, config) : runInWindow(options, registry, config);
+  } catch (const SceneError& e) {
+    std::cerr << "playroom: bad scene data: " << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "playroom: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,46 @@
+#include "menu/MainMenu_Controller.h"
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/MissingReference.h"
+
+namespace playroom {
+
+const std::array<MainMenu_Controller::GameMethod, MainMenu_Controller::kGames> MainMenu_Controller::kGameMethods = {
+    &MainMenu_Controller::Game1ButtonFun,  &MainMenu_Controller::Game2ButtonFun,  &MainMenu_Controller::Game3ButtonFun,
+    &MainMenu_Controller::Game4ButtonFun,  &MainMenu_Controller::Game5ButtonFun,  &MainMenu_Controller::Game6ButtonFun,
+    &MainMenu_Controller::Game7ButtonFun,  &MainMenu_Controller::Game8ButtonFun,  &MainMenu_Controller::Game9ButtonFun,
+    &MainMenu_Controller::Game10ButtonFun, &MainMenu_Controller::Game11ButtonFun, &MainMenu_Controller::Game12ButtonFun,
+    &MainMenu_Controller::Game13ButtonFun, &MainMenu_Controller::Game14ButtonFun, &MainMenu_Controller::Game15ButtonFun,
+};
+
+void MainMenu_Controller::fields(FieldVisitor& f) {
+  static const std::array<std::string, kGames> names = [] {
+    std::array<std::string, kGames> n;
+    for (int i = 0; i < kGames; ++i) n[static_cast<size_t>(i)] = "game" + std::to_string(i + 1) + "Btn";
+    return n;
+  }();
+  for (size_t i = 0; i < gameBtn.size(); ++i) f(names[i].c_str(), gameBtn[i]);
+}
+
+void MainMenu_Controller::start() {
+  for (size_t i = 0; i < gameBtn.size(); ++i) {
+    Button& b = need(need(gameBtn[i], "game button").get<Button>(), "game button");
+    GameMethod m = kGameMethods[i];
+    b.addListener([this, m] { (this->*m)(); });
+  }
+}
+
+void MainMenu_Controller::update() {
+  if (input().keyHeld("escape")) quitApplication();
+}
+
+void MainMenu_Controller::openGame(int scene) {
+  loadScene(scene);
+  removeBannerAds();
+}
+
+}  // namespace playroom

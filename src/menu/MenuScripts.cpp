@@ -1,0 +1,9 @@
+#include "menu/MenuScripts.h"
+
+#include "menu/MainMenu_Controller.h"
+
+namespace playroom {
+
+void registerMenuScripts(ScriptRegistry& r) { r.add<MainMenu_Controller>(); }
+
+}  // namespace playroom

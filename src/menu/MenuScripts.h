@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/ScriptRegistry.h"
+
+namespace playroom {
+// The main menu's script class.
+void registerMenuScripts(ScriptRegistry& r);
+}  // namespace playroom

@@ -1,0 +1,38 @@
+#pragma once
+// What an ads client wants on screen, as plain data for the renderer; no drawing code
+// and no SDL here. Positions and sizes are in UI units (16 x 10 frame, center 0, y up).
+#include <string>
+
+#include "platform/Math.h"
+
+namespace playroom {
+
+struct AdPromo {
+  std::string title;  // a game of the collection
+  std::string emoji;
+};
+
+struct AdsView {
+  // A strip at the bottom of the screen, marked "Ad".
+  bool banner = false;
+  AdPromo bannerPromo;
+  Vec2 bannerCenter{0, -4.55f};
+  Vec2 bannerSize{16, 0.9f};
+
+  // A full-screen card over the paused game, marked "Ad", with a close button.
+  bool interstitial = false;
+  AdPromo cardPromo;
+  Vec2 cardCenter{0, 0};
+  Vec2 cardSize{10, 7};
+  Vec2 closeCenter{4.6f, 3.1f};
+  float closeSize = 1.8f;  // the side of its square hit area
+};
+
+// Implemented by clients that show something; the renderer draws the view last.
+class AdsOverlay {
+ public:
+  virtual ~AdsOverlay() = default;
+  virtual AdsView adsView() const = 0;
+};
+
+}  // namespace playroom

@@ -1,0 +1,80 @@
+#include "platform/ads/HouseAdsClient.h"
+
+#include <cmath>
+
+namespace playroom {
+
+std::vector<AdPromo> HouseAdsClient::defaultPromos() {
+  return {{"Letter Typing", "\xE2\x8C\xA8\xEF\xB8\x8F"},  // keyboard
+          {"Balloon Pop", "\xF0\x9F\x8E\x88"},           // balloon
+          {"Memory Match", "\xF0\x9F\x90\xB6"},          // dog face
+          {"Coloring Book", "\xF0\x9F\x8E\xA8"},         // palette
+          {"Fruit Catch", "\xF0\x9F\x8D\x8E"}};          // red apple
+}
+
+HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos()) {}
+
+HouseAdsClient::HouseAdsClient(std::vector<AdPromo> promos) : promos_(std::move(promos)) {
+  if (promos_.empty()) promos_ = defaultPromos();
+}
+
+void HouseAdsClient::removeBanner() { bannerRemoved_ = true; }
+
+void HouseAdsClient::requestInterstitial() {
+  if (state_ != State::Idle) return;  // one at a time: a second request joins the first
+  if (loaded_) {
+    loaded_ = false;
+    state_ = State::Showing;
+    return;
+  }
+  state_ = State::Loading;
+  if (!preloading_) loadLeft_ = kLoadSeconds;  // a preload under way keeps its progress
+  preloading_ = false;
+}
+
+void HouseAdsClient::sceneLoaded(int number) { scene_ = number; }
+
+void HouseAdsClient::tick(double dt) {
+  if (!(dt > 0)) return;
+  bannerClock_ += dt;
+  if (bannerClock_ >= kBannerRotateSeconds) {
+    bannerIndex_ += static_cast<size_t>(bannerClock_ / kBannerRotateSeconds);
+    bannerClock_ = std::fmod(bannerClock_, kBannerRotateSeconds);
+  }
+  if (state_ == State::Loading || preloading_) {
+    loadLeft_ -= dt;
+    if (loadLeft_ <= 0) {
+      loadLeft_ = 0;
+      if (state_ == State::Loading) {
+        state_ = State::Showing;
+      } else {
+        preloading_ = false;
+        loaded_ = true;
+      }
+    }
+  }
+}
+
+void HouseAdsClient::tapWhileCovering(Vec2 p) {
+  if (state_ != State::Showing) return;
+  AdsView v = adsView();
+  float half = v.closeSize / 2;
+  if (std::fabs(p.x - v.closeCenter.x) > half || std::fabs(p.y - v.closeCenter.y) > half) return;
+  state_ = State::Idle;
+  ++cardIndex_;
+  preloading_ = true;
+  loadLeft_ = kLoadSeconds;
+}
+
+bool HouseAdsClient::bannerVisible() const { return !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
+
+AdsView HouseAdsClient::adsView() const {
+  AdsView v;
+  v.banner = bannerVisible();
+  v.bannerPromo = promo(bannerIndex_);
+  v.interstitial = state_ == State::Showing;
+  v.cardPromo = promo(cardIndex_);
+  return v;
+}
+
+}  // namespace playroom

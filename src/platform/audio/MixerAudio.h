@@ -1,0 +1,32 @@
+#pragma once
+// Sound through SDL_mixer. The device opens on open() or the first sound; a machine
+// without one stays silent and nothing fails. Each clip file is read once and kept.
+#include <map>
+#include <string>
+
+#include "platform/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace playroom {
+
+class MixerAudio final : public AudioDevice {
+ public:
+  static constexpr int kChannels = 16;
+
+  MixerAudio() = default;
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  // True when a device is open (tried once).
+  bool open();
+  bool isOpen() const { return open_; }
+  void play(const std::string& clipFile, float volume) override;
+
+ private:
+  bool tried_ = false, open_ = false, startedAudio_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;  // null: the file could not be read
+};
+
+}  // namespace playroom

@@ -1,0 +1,36 @@
+#pragma once
+// A wheel on a suspension, between the body of this object and the body of another
+// object (the wheel), with an optional motor that turns the wheel. The physics world
+// mirrors it while both bodies are in play.
+#include <limits>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace playroom {
+
+class WheelJoint2D : public ComponentBase<WheelJoint2D> {
+ public:
+  static constexpr const char* kPartName = "wheelJoint";
+
+  std::string connectedBody;   // absolute path of the wheel object, which needs a body
+  Vec2 anchor;                 // on this object, in its own frame
+  Vec2 connectedAnchor;        // on the wheel object, in its own frame
+  float suspensionAngle = 90;  // degrees in this object's frame; the wheel travels along it
+  bool useMotor = false;
+  float motorSpeed = 0;        // degrees per second, counterclockwise positive
+  float maxMotorTorque = 10000;
+  float frequency = 2;         // suspension spring in hertz; 0 leaves the wheel free on the axis
+  float dampingRatio = 0.7f;
+  // The joint breaks for good when the motor needs more torque than this.
+  float breakTorque = std::numeric_limits<float>::infinity();
+
+  bool broken() const { return broken_; }
+
+ private:
+  friend class Physics2D;
+  bool broken_ = false;
+};
+
+}  // namespace playroom

@@ -1,0 +1,19 @@
+#include "platform/render/Letterbox.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+
+namespace playroom::render {
+
+Letterbox Letterbox::fit(int w, int h) {
+  Letterbox box;
+  if (w <= 0 || h <= 0) return box;
+  const float rw = Camera::kReferenceWidth, rh = Camera::kReferenceHeight;
+  box.scale = std::min(w / rw, h / rh);
+  box.offsetX = (w - rw * box.scale) / 2;
+  box.offsetY = (h - rh * box.scale) / 2;
+  return box;
+}
+
+}  // namespace playroom::render

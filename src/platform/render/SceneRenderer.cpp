@@ -1,0 +1,366 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Backdrop.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Picture.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/TextLabel.h"
+#include "platform/UIImage.h"
+#include "platform/UISystem.h"
+
+namespace playroom::render {
+
+namespace {
+
+constexpr float kW = Camera::kReferenceWidth, kH = Camera::kReferenceHeight;
+constexpr float kUiUnit = 80;  // reference pixels per UI unit
+constexpr float kPi = 3.14159265358979f;
+constexpr float kPressedShade = 0.8f;
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+bool isUI(const GameObject& o) { return o.get<UIImage>() || o.get<TextLabel>() || o.get<Button>(); }
+
+std::string_view pictureKind(const std::string& image) {
+  auto colon = image.find(':');
+  return std::string_view(image).substr(0, colon == std::string::npos ? 0 : colon);
+}
+
+// Where world and UI points land in the reference frame.
+struct View {
+  float cx = 0, cy = 0, ppu = kH / 10;
+  static View of(const Camera* cam) {
+    View v;
+    if (!cam) return v;
+    Vec3 c = cam->gameObject().position();
+    v.cx = c.x;
+    v.cy = c.y;
+    v.ppu = kH / (2 * std::max(cam->orthographicSize, 0.001f));
+    return v;
+  }
+  Vec2 toScreen(float x, float y) const { return {kW / 2 + (x - cx) * ppu, kH / 2 - (y - cy) * ppu}; }
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
+    : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
+
+void SceneRenderer::draw(const Engine& engine) {
+  const AdsOverlay* ads = ads_;
+  // Engine offers its ads client only as a mutable reference; reading the view does
+  // not change it.
+  if (!ads) ads = dynamic_cast<const AdsOverlay*>(&const_cast<Engine&>(engine).adsClient());
+  drawScene(engine.scene(), ads);
+}
+
+void SceneRenderer::begin() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) w = int(kW), h = int(kH);
+  box_ = Letterbox::fit(w, h);
+  SDL_RenderSetLogicalSize(sdl_, 0, 0);
+  SDL_RenderSetViewport(sdl_, nullptr);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  // Scale, then shift every point by the bar size: the same mapping the pointer uses,
+  // without the whole-pixel rounding of a viewport.
+  SDL_RenderSetScale(sdl_, box_.scale, box_.scale);
+  origin_ = {box_.offsetX / box_.scale, box_.offsetY / box_.scale};
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
+  SDL_RenderClear(sdl_);
+}
+
+void SceneRenderer::finish() {
+  // Bars over anything that spilled past the frame's edges.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  float W = w / box_.scale, H = h / box_.scale;
+  SDL_SetRenderDrawColor(sdl_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
+  SDL_FRect bars[4] = {{0, 0, origin_.x, H},
+                       {origin_.x + kW, 0, W - origin_.x - kW + 1, H},
+                       {0, 0, W, origin_.y},
+                       {0, origin_.y + kH, W, H - origin_.y - kH + 1}};
+  for (const SDL_FRect& r : bars)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(sdl_, &r);
+}
+
+void SceneRenderer::fillRect(Color c, float x, float y, float w, float h) {
+  SDL_Color s = sdlColor(c);
+  SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
+  SDL_FPoint p = out(x, y);
+  SDL_FRect r{p.x, p.y, w, h};
+  SDL_RenderFillRectF(sdl_, &r);
+}
+
+void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect) {
+  if (!t || c.a <= 0) return;
+  float w = std::fabs(at.w), h = std::fabs(at.h);
+  if (keepAspect && t.w > 0 && t.h > 0) {
+    float k = std::min(w / t.w, h / t.h);
+    w = t.w * k;
+    h = t.h * k;
+  }
+  SDL_Color s = sdlColor(c);
+  SDL_SetTextureColorMod(t.texture, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(t.texture, s.a);
+  SDL_FPoint p = out(at.cx - w / 2, at.cy - h / 2);
+  SDL_FRect dst{p.x, p.y, w, h};
+  int flip = (at.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.h < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, at.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
+  std::string_view kind = pictureKind(pic.image);
+  int pw = static_cast<int>(std::lround(std::fabs(at.w) * box_.scale));
+  int ph = static_cast<int>(std::lround(std::fabs(at.h) * box_.scale));
+  Tex t = cache_.picture(pic.image, pw, ph);
+  drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji");
+}
+
+void SceneRenderer::drawRounded(Color c, Place at) {
+  int pw = static_cast<int>(std::lround(at.w * box_.scale)), ph = static_cast<int>(std::lround(at.h * box_.scale));
+  drawTexture(cache_.shape(Shape::Rounded, pw, ph), c, at, false);
+}
+
+void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool emoji, Color color, Place box) {
+  if (text.empty() || em <= 0) return;
+  float emPx = em * kUiUnit;
+  Tex t;
+  float w = 0, h = 0;
+  if (emoji) {
+    t = cache_.emoji(text);
+    if (!t) return;
+    h = emPx * 1.17f;  // the emoji bitmaps stand a little taller than one em
+    w = h * t.w / std::max(t.h, 1);
+  } else {
+    // Made at the output's pixel size, so text stays sharp in a big window.
+    t = cache_.text(text, static_cast<int>(std::lround(emPx * box_.scale)), bold, withAlpha(color, 1));
+    if (!t) return;
+    w = t.w / box_.scale;
+    h = t.h / box_.scale;
+  }
+  // Too long for its box: shrink to fit rather than spill over the panel.
+  if (box.w > 0 && w > box.w * 0.94f) {
+    float k = box.w * 0.94f / w;
+    w *= k;
+    h *= k;
+  }
+  drawTexture(t, Color{1, 1, 1, color.a}, {box.cx, box.cy, w, h, box.angle}, false);
+}
+
+void SceneRenderer::drawBackdrop(const Backdrop& b) {
+  auto ui = [](float x, float y) { return UISystem::uiToScreen({x, y}); };
+
+  // Sky: a vertical gradient over the whole frame.
+  {
+    SDL_Color top = sdlColor(b.skyTop), bottom = sdlColor(b.skyBottom);
+    SDL_Vertex v[4];
+    SDL_FPoint p[4] = {out(0, 0), out(kW, 0), out(kW, kH), out(0, kH)};
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], i < 2 ? top : bottom, {0, 0}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+  }
+
+  // Sun: a soft halo, friendly rays, the disk and a light spot on it.
+  if (b.sun && b.sunRadius > 0) {
+    Vec2 c = ui(b.sunPos.x, b.sunPos.y);
+    float r = b.sunRadius * kUiUnit;
+    drawTexture(cache_.shape(Shape::Glow), withAlpha(b.sunColor, 0.45f * b.sunColor.a), {c.x, c.y, r * 5, r * 5}, false);
+    Color ray = withAlpha(mix(b.sunColor, {1, 1, 1, 1}, 0.15f), 0.85f * b.sunColor.a);
+    for (int i = 0; i < 10; ++i) {
+      float a = i * 36.0f + 18;
+      float rad = a * kPi / 180;
+      float d = r * 1.45f;
+      Place at{c.x + std::sin(rad) * d, c.y - std::cos(rad) * d, r * 0.2f, r * 0.5f, a};
+      int pw = std::max(1, int(at.w * box_.scale)), ph = std::max(1, int(at.h * box_.scale));
+      drawTexture(cache_.shape(Shape::Rounded, pw, ph), ray, at, false);
+    }
+    drawTexture(cache_.shape(Shape::Circle), b.sunColor, {c.x, c.y, 2 * r, 2 * r}, false);
+    drawTexture(cache_.shape(Shape::Circle), withAlpha(mix(b.sunColor, {1, 1, 1, 1}, 0.45f), 0.55f * b.sunColor.a),
+                {c.x - r * 0.22f, c.y - r * 0.22f, r * 1.1f, r * 1.1f}, false);
+  }
+
+  // Clouds: overlapping puffs on a flat base, with a pale blue underside.
+  struct Puff {
+    float x, y, r;
+  };
+  static constexpr Puff kPuffs[] = {{-0.8f, 0, 0.5f}, {-0.2f, 0.28f, 0.66f}, {0.5f, 0.12f, 0.55f}, {1.0f, -0.08f, 0.4f}};
+  for (const Cloud& cl : b.clouds) {
+    float s = cl.scale;
+    for (int layer = 0; layer < 2; ++layer) {
+      Color col = layer == 0 ? Color{0.8f, 0.87f, 0.96f, 0.9f} : Color{1, 1, 1, 0.97f};
+      float dx = layer == 0 ? 0.05f : 0, dy = layer == 0 ? -0.1f : 0;
+      for (const Puff& p : kPuffs) {
+        Vec2 c = ui(cl.pos.x + (p.x + dx) * s, cl.pos.y + (p.y + dy) * s);
+        float d = 2 * p.r * s * kUiUnit;
+        drawTexture(cache_.shape(Shape::Circle), col, {c.x, c.y, d, d}, false);
+      }
+      Vec2 c = ui(cl.pos.x + (0.05f + dx) * s, cl.pos.y + (-0.2f + dy) * s);
+      drawRounded(col, {c.x, c.y, 2.5f * s * kUiUnit, 0.6f * s * kUiUnit});
+    }
+  }
+
+  // Hills: waves filled to the bottom, lighter at the crest, with a soft rim of light.
+  for (const Hill& hill : b.hills) {
+    const int steps = 64;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.reserve((steps + 1) * 4);
+    SDL_Color top = sdlColor(mix(hill.color, {1, 1, 1, hill.color.a}, 0.08f));
+    SDL_Color bottom = sdlColor(shade(hill.color, 0.78f));
+    SDL_Color rim = sdlColor(withAlpha(mix(hill.color, {1, 1, 0.85f, 1}, 0.45f), 0.6f * hill.color.a));
+    SDL_Color rimEnd = sdlColor(withAlpha(hill.color, 0));
+    float wl = std::fabs(hill.wavelength) > 0.01f ? hill.wavelength : 0.01f;
+    for (int i = 0; i <= steps; ++i) {
+      float x = kW * i / steps;
+      float ux = (x - kW / 2) / kUiUnit;
+      float uy = hill.baseY + hill.amplitude * std::sin(2 * kPi * ux / wl + hill.phase);
+      float y = ui(0, uy).y;
+      v.push_back({out(x, y), top, {0, 0}});
+      v.push_back({out(x, kH + 2), bottom, {0, 0}});
+      if (i > 0) {
+        int a = (i - 1) * 2, c = i * 2;
+        idx.insert(idx.end(), {a, a + 1, c, c, a + 1, c + 1});
+      }
+    }
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    v.clear();
+    idx.clear();
+    for (int i = 0; i <= steps; ++i) {
+      float x = kW * i / steps;
+      float ux = (x - kW / 2) / kUiUnit;
+      float y = ui(0, hill.baseY + hill.amplitude * std::sin(2 * kPi * ux / wl + hill.phase)).y;
+      v.push_back({out(x, y), rim, {0, 0}});
+      v.push_back({out(x, y + 14), rimEnd, {0, 0}});
+      if (i > 0) {
+        int a = (i - 1) * 2, c = i * 2;
+        idx.insert(idx.end(), {a, a + 1, c, c, a + 1, c + 1});
+      }
+    }
+    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+  }
+}
+
+void SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
+  begin();
+  const Camera* cam = scene ? scene->mainCamera() : nullptr;
+  fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
+
+  if (scene) {
+    View world = View::of(cam);
+
+    std::vector<const GameObject*> sprites;
+    scene->forEach([&](GameObject& o) {
+      if (!o.activeInScene()) return;
+      if (auto* b = o.get<Backdrop>()) drawBackdrop(*b);
+      if (o.get<Sprite>() && !isUI(o)) sprites.push_back(&o);
+    });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const GameObject* a, const GameObject* b) { return a->get<Sprite>()->order < b->get<Sprite>()->order; });
+    for (const GameObject* o : sprites) {
+      const Sprite& s = *o->get<Sprite>();
+      Vec3 p = o->position();
+      Vec2 c = world.toScreen(p.x, p.y);
+      drawPicture(s.picture, s.color, {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()});
+    }
+
+    scene->forEach([&](GameObject& o) {
+      if (!o.activeInScene() || !isUI(o)) return;
+      Vec3 p = o.position();
+      Vec2 c = UISystem::uiToScreen({p.x, p.y});
+      const Button* button = o.get<Button>();
+      float k = button && button->pressed ? kPressedShade : 1;
+      auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * kUiUnit, size.y * kUiUnit, -o.rotation()}; };
+      if (auto* img = o.get<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
+      if (auto* s = o.get<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
+      if (auto* label = o.get<TextLabel>()) {
+        Vec2 box{0, 0};
+        if (button) box = button->size;
+        else if (auto* img = o.get<UIImage>()) box = img->picture.size;
+        drawText(label->text, label->size, label->bold, label->emoji, label->color, place(box));
+      }
+    });
+
+    scene->forEach([&](GameObject& o) {
+      if (!o.activeInScene()) return;
+      auto* fx = o.get<ParticleEffect>();
+      if (!fx || fx->live().empty()) return;
+      View v = isUI(o) ? View{0, 0, kUiUnit} : world;
+      Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
+      for (const Particle& q : fx->live()) {
+        float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
+        float fade = std::clamp(left / 0.3f, 0.0f, 1.0f);  // fade out over the last third
+        Vec2 c = v.toScreen(q.pos.x, q.pos.y);
+        float d = q.size * v.ppu;
+        drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
+      }
+    });
+  }
+
+  if (ads) drawAds(ads->adsView());
+  finish();
+}
+
+void SceneRenderer::drawAds(const AdsView& v) {
+  auto place = [](Vec2 center, Vec2 size) {
+    Vec2 c = UISystem::uiToScreen(center);
+    return Place{c.x, c.y, size.x * kUiUnit, size.y * kUiUnit};
+  };
+  const Color ink{0.18f, 0.2f, 0.3f, 1}, badge{0.98f, 0.55f, 0.15f, 1}, white{1, 1, 1, 1};
+  auto adBadge = [&](Vec2 center) {
+    drawRounded(badge, place(center, {0.9f, 0.5f}));
+    drawText("Ad", 0.34f, true, false, white, place(center, {0.9f, 0.5f}));
+  };
+
+  if (v.banner && !v.interstitial) {
+    Vec2 c = v.bannerCenter, s = v.bannerSize;
+    drawRounded({0.2f, 0.25f, 0.4f, 0.25f}, place({c.x, c.y - 0.04f}, {s.x, s.y}));  // shadow
+    drawRounded({1, 0.97f, 0.87f, 0.97f}, place(c, {s.x - 0.1f, s.y - 0.08f}));
+    float left = c.x - s.x / 2;
+    adBadge({left + 0.75f, c.y});
+    drawText(v.bannerPromo.emoji, 0.5f, false, true, white, place({left + 1.8f, c.y}, {0.8f, s.y}));
+    drawText("Play " + v.bannerPromo.title + "!", 0.42f, true, false, ink, place({c.x + 0.6f, c.y}, {s.x - 4.4f, s.y}));
+  }
+
+  if (v.interstitial) {
+    fillRect({0.05f, 0.07f, 0.15f, 0.6f}, 0, 0, kW, kH);
+    Vec2 c = v.cardCenter, s = v.cardSize;
+    drawRounded({0, 0, 0.1f, 0.3f}, place({c.x + 0.08f, c.y - 0.12f}, s));
+    drawRounded({1, 0.99f, 0.95f, 1}, place(c, s));
+    Vec2 art{c.x, c.y + 0.8f};
+    drawTexture(cache_.shape(Shape::Circle), {1, 0.9f, 0.55f, 1}, place(art, {3.4f, 3.4f}), false);
+    drawText(v.cardPromo.emoji, 2.2f, false, true, white, place(art, {3, 3}));
+    drawText(v.cardPromo.title, 0.75f, true, false, ink, place({c.x, c.y - 1.65f}, {s.x - 1, 1}));
+    drawText("Another game in Playroom", 0.4f, false, false, {0.4f, 0.42f, 0.5f, 1}, place({c.x, c.y - 2.55f}, {s.x - 1, 0.6f}));
+    adBadge({c.x - s.x / 2 + 0.8f, c.y + s.y / 2 - 0.55f});
+
+    // The close button: big and plain, a white cross on a dark circle.
+    float d = v.closeSize * 0.86f;
+    drawTexture(cache_.shape(Shape::Circle), white, place(v.closeCenter, {d + 0.12f, d + 0.12f}), false);
+    drawTexture(cache_.shape(Shape::Circle), {0.3f, 0.33f, 0.45f, 1}, place(v.closeCenter, {d, d}), false);
+    for (float a : {45.0f, -45.0f}) {
+      Place bar = place(v.closeCenter, {d * 0.55f, d * 0.13f});
+      bar.angle = a;
+      int pw = std::max(1, int(bar.w * box_.scale)), ph = std::max(1, int(bar.h * box_.scale));
+      drawTexture(cache_.shape(Shape::Rounded, pw, ph), white, bar, false);
+    }
+  }
+}
+
+}  // namespace playroom::render

@@ -1,0 +1,70 @@
+#pragma once
+// Draws the active scene into the 1280x800 game frame, letterboxed in whatever the
+// renderer's output is. Order: camera background and backdrop, world sprites (by their
+// order, then scene order), screen-space UI (scene order, later on top), particles, and
+// last the ads overlay. Objects out of play are not drawn.
+//
+// An object is UI when it carries a UI image, a label or a button; its position is then
+// in UI units (16 x 10 frame, center 0, y up). Otherwise its sprite is drawn in the world
+// through the main camera.
+#include <SDL.h>
+
+#include "platform/Assets.h"
+#include "platform/Math.h"
+#include "platform/ads/AdsView.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/TextureCache.h"
+
+namespace playroom {
+class Backdrop;
+class Engine;
+class GameObject;
+class Scene;
+struct Picture;
+}  // namespace playroom
+
+namespace playroom::render {
+
+class SceneRenderer {
+ public:
+  static constexpr SDL_Color kLetterboxColor{18, 20, 28, 255};
+
+  SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = {});
+
+  // The engine's active scene; the ads overlay comes from the engine's ads client when
+  // it shows something (or from setAdsOverlay). Does not present.
+  void draw(const Engine& engine);
+  // The same for any scene (tests, tools); scene may be null (an empty frame).
+  void drawScene(const Scene* scene, const AdsOverlay* ads);
+
+  // Overrides the overlay found on the engine's ads client (null: find it again).
+  void setAdsOverlay(const AdsOverlay* ads) { ads_ = ads; }
+
+  const Letterbox& letterbox() const { return box_; }
+  TextureCache& textures() { return cache_; }
+
+ private:
+  struct Place {
+    float cx, cy, w, h;  // center and size in reference pixels
+    float angle = 0;     // degrees clockwise on screen
+  };
+
+  void begin();
+  void finish();
+  void drawBackdrop(const Backdrop& b);
+  void drawPicture(const Picture& pic, Color tint, Place at);
+  void drawTexture(const Tex& t, Color color, Place at, bool keepAspect);
+  void drawText(const std::string& text, float emUnits, bool bold, bool emoji, Color color, Place box);
+  void drawRounded(Color color, Place at);
+  void fillRect(Color color, float x, float y, float w, float h);
+  void drawAds(const AdsView& v);
+  SDL_FPoint out(float x, float y) const { return {x + origin_.x, y + origin_.y}; }
+
+  SDL_Renderer* sdl_;
+  TextureCache cache_;
+  const AdsOverlay* ads_ = nullptr;
+  Letterbox box_;
+  SDL_FPoint origin_{0, 0};  // the frame's top-left in scaled coordinates
+};
+
+}  // namespace playroom::render

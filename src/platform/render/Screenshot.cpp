@@ -1,0 +1,53 @@
+#include "platform/render/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/render/SceneRenderer.h"
+
+namespace playroom::render {
+
+namespace {
+
+bool fail(std::string* error, std::string what) {
+  if (error) *error = std::move(what) + ": " + SDL_GetError();
+  return false;
+}
+
+bool shoot(const std::filesystem::path& png, std::string* error, const Assets& assets,
+           const std::function<void(SceneRenderer&)>& drawInto) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, Camera::kReferenceWidth, Camera::kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) return fail(error, "cannot make the frame surface");
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                     SDL_DestroyRenderer);
+  if (!sdl) return fail(error, "cannot make the software renderer");
+  {
+    SceneRenderer renderer(sdl.get(), assets);  // its textures go before the renderer
+    drawInto(renderer);
+    SDL_RenderFlush(sdl.get());
+  }
+  std::error_code ec;
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+  if (IMG_SavePNG(surface.get(), png.string().c_str()) != 0) return fail(error, "cannot write " + png.string());
+  return true;
+}
+
+}  // namespace
+
+bool writeScreenshot(const Engine& engine, const std::filesystem::path& png, std::string* error) {
+  return shoot(png, error, engine.assets(), [&](SceneRenderer& r) { r.draw(engine); });
+}
+
+bool writeSceneScreenshot(const Scene* scene, const Assets& assets, const AdsOverlay* ads,
+                          const std::filesystem::path& png, std::string* error) {
+  return shoot(png, error, assets, [&](SceneRenderer& r) { r.drawScene(scene, ads); });
+}
+
+}  // namespace playroom::render

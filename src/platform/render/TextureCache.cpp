@@ -1,0 +1,196 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace playroom::render {
+
+namespace {
+
+constexpr size_t kMaxTexts = 400;   // changing labels (scores) must not pile up forever
+constexpr size_t kMaxShapes = 300;  // rounded rects come in many sizes
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A surface in the one format every texture here starts from.
+SDL_Surface* rgba(SDL_Surface* s) {
+  if (!s) return nullptr;
+  if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return c;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
+    : renderer_(renderer), assets_(assets), fonts_(std::move(fonts)) {}
+
+TextureCache::~TextureCache() {
+  clear();
+  for (auto& [key, f] : openFonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttfStarted_) TTF_Quit();
+}
+
+void TextureCache::clear() {
+  auto drop = [](auto& m) {
+    for (auto& [k, t] : m)
+      if (t.texture) SDL_DestroyTexture(t.texture);
+    m.clear();
+  };
+  drop(pictures_);
+  drop(shapes_);
+  drop(texts_);
+}
+
+void TextureCache::warnOnce(const std::string& what) {
+  if (warned_.emplace(what, true).second) std::fprintf(stderr, "playroom: %s\n", what.c_str());
+}
+
+TTF_Font* TextureCache::font(const std::string& file, int points) {
+  auto key = std::make_pair(file, points);
+  if (auto it = openFonts_.find(key); it != openFonts_.end()) return it->second;
+  if (!ttfStarted_) {
+    if (TTF_Init() != 0) {
+      warnOnce(std::string("cannot start the font library: ") + TTF_GetError());
+      return openFonts_[key] = nullptr;
+    }
+    ttfStarted_ = true;
+  }
+  TTF_Font* f = TTF_OpenFont(file.c_str(), points);
+  if (!f) warnOnce("cannot open font " + file + ": " + TTF_GetError());
+  return openFonts_[key] = f;
+}
+
+Tex TextureCache::upload(SDL_Surface* s) {
+  Tex t;
+  if (!s) return t;
+  t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  t.w = s->w;
+  t.h = s->h;
+  SDL_FreeSurface(s);
+  if (!t.texture) {
+    warnOnce(std::string("cannot make a texture: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  return t;
+}
+
+SDL_Surface* TextureCache::shapeSurface(Shape shape, int w, int h) {
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  // Rounded panels and buttons: corners of about a quarter of the short side.
+  float corner = std::min(w, h) * 0.25f;
+  std::vector<uint8_t> cov = shapeCoverage(shape, w, h, corner);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = row + x * 4;  // RGBA32 is R,G,B,A in memory on every machine
+      p[0] = p[1] = p[2] = 255;
+      p[3] = cov[static_cast<size_t>(y) * w + x];
+    }
+  }
+  return s;
+}
+
+Tex TextureCache::shape(Shape s, int drawW, int drawH) {
+  int w = kShapeSide, h = kShapeSide;
+  if (s == Shape::Rect) {
+    w = h = 8;  // a plain rect has no edge to smooth
+  } else if (shapeMadePerSize(s)) {
+    // Sizes rounded to 4 px so that slowly growing panels do not make a texture a frame.
+    auto q = [](int v) { return std::clamp((std::max(v, 1) + 3) / 4 * 4, 4, 4096); };
+    w = q(drawW);
+    h = q(drawH);
+  }
+  auto key = std::make_tuple(static_cast<int>(s), w, h);
+  if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+  if (shapes_.size() >= kMaxShapes) {
+    for (auto& [k, t] : shapes_) SDL_DestroyTexture(t.texture);
+    shapes_.clear();
+  }
+  return shapes_[key] = upload(shapeSurface(s, w, h));
+}
+
+SDL_Surface* TextureCache::glyphSurface(const std::string& utf8) {
+  TTF_Font* f = font(fonts_.bold, kGlyphPoints);
+  if (!f || utf8.empty()) return nullptr;
+  return rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+SDL_Surface* TextureCache::emojiSurface(const std::string& utf8) {
+  TTF_Font* f = font(fonts_.emoji, kEmojiPoints);
+  if (!f || utf8.empty()) return nullptr;
+  return rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+Tex TextureCache::glyph(const std::string& utf8) {
+  std::string key = "glyph:" + utf8;
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  return pictures_[key] = upload(glyphSurface(utf8));
+}
+
+Tex TextureCache::emoji(const std::string& utf8) {
+  std::string key = "emoji:" + utf8;
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  return pictures_[key] = upload(emojiSurface(utf8));
+}
+
+Tex TextureCache::file(const std::string& relative) {
+  std::string key = "file:" + relative;
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  SDL_Surface* s = nullptr;
+  if (auto path = assets_.find(relative)) {
+    s = IMG_Load(path->string().c_str());
+    if (!s) warnOnce("cannot read image " + path->string() + ": " + IMG_GetError());
+  } else {
+    warnOnce("no image file " + relative);
+  }
+  return pictures_[key] = upload(rgba(s));
+}
+
+Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
+  std::string_view v = image;
+  auto colon = v.find(':');
+  std::string_view kind = colon == std::string_view::npos ? v : v.substr(0, colon);
+  std::string rest = colon == std::string_view::npos ? std::string() : std::string(v.substr(colon + 1));
+  if (image.empty()) return shape(Shape::Rect);  // an image without a picture is a plain panel
+  if (kind == "shape") {
+    if (auto s = shapeFromName(rest)) return shape(*s, drawW, drawH);
+  } else if (kind == "glyph") {
+    return glyph(rest);
+  } else if (kind == "emoji") {
+    return emoji(rest);
+  } else if (kind == "file") {
+    return file(rest);
+  }
+  warnOnce("unknown picture " + image);
+  return {};
+}
+
+Tex TextureCache::text(const std::string& utf8, int pixelSize, bool bold, Color c) {
+  if (utf8.empty() || pixelSize <= 0) return {};
+  pixelSize = std::clamp(pixelSize, 4, 600);
+  uint32_t rgbaKey = uint32_t(byte(c.r)) << 24 | uint32_t(byte(c.g)) << 16 | uint32_t(byte(c.b)) << 8 | byte(c.a);
+  auto key = std::make_tuple(utf8, pixelSize, bold, rgbaKey);
+  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+  if (texts_.size() >= kMaxTexts) {
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+  }
+  TTF_Font* f = font(bold ? fonts_.bold : fonts_.regular, pixelSize);
+  SDL_Surface* s = nullptr;
+  if (f) s = rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255}));
+  return texts_[key] = upload(s);
+}
+
+}  // namespace playroom::render

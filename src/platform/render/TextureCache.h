@@ -1,0 +1,79 @@
+#pragma once
+// Textures of pictures and texts for one SDL renderer, made on first use and kept:
+//   glyph:X   the letter font rendered white (transparent around it), so the fill and
+//             tint colors multiply in; a black tint gives a silhouette
+//   emoji:X   the color emoji font at its one bitmap size, scaled when drawn
+//   shape:N   procedural antialiased white shapes (see Shapes.h)
+//   file:P    an image file under the data folders
+// Fonts open when first needed, so start-up pays nothing for them.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/Assets.h"
+#include "platform/Math.h"
+#include "platform/render/Shapes.h"
+
+namespace playroom::render {
+
+struct FontFiles {
+  std::string bold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
+  std::string regular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+  std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+struct Tex {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+class TextureCache {
+ public:
+  static constexpr int kGlyphPoints = 160;  // big enough to scale down crisply
+  static constexpr int kEmojiPoints = 109;  // the emoji font's only bitmap size
+  static constexpr int kShapeSide = 256;
+
+  TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = {});
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture of a picture image drawn at drawW x drawH output pixels (only the
+  // rounded shape depends on the size). Empty when the image cannot be made.
+  Tex picture(const std::string& image, int drawW, int drawH);
+  Tex shape(Shape s, int drawW = kShapeSide, int drawH = kShapeSide);
+  Tex glyph(const std::string& utf8);
+  Tex emoji(const std::string& utf8);
+  Tex file(const std::string& relative);
+  // A line of text in the given color, pixelSize being the font's em in output pixels.
+  Tex text(const std::string& utf8, int pixelSize, bool bold, Color color);
+
+  // Surfaces behind the textures (the caller frees them); null on failure.
+  static SDL_Surface* shapeSurface(Shape s, int w, int h);
+  SDL_Surface* glyphSurface(const std::string& utf8);
+  SDL_Surface* emojiSurface(const std::string& utf8);
+
+  // Drops every texture (e.g. when the renderer's textures were lost).
+  void clear();
+
+ private:
+  TTF_Font* font(const std::string& file, int points);
+  Tex upload(SDL_Surface* s);  // frees the surface
+  void warnOnce(const std::string& what);
+
+  SDL_Renderer* renderer_;
+  const Assets& assets_;
+  FontFiles fonts_;
+  bool ttfStarted_ = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;
+  std::map<std::string, Tex> pictures_;
+  std::map<std::tuple<int, int, int>, Tex> shapes_;
+  std::map<std::tuple<std::string, int, bool, uint32_t>, Tex> texts_;
+  std::map<std::string, bool> warned_;
+};
+
+}  // namespace playroom::render

@@ -1,0 +1,183 @@
+#include "platform/scene/PartReaders.h"
+
+#include "platform/Animator.h"
+#include "platform/Assets.h"
+#include "platform/Backdrop.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/ParticleEffect.h"
+#include "platform/SoundSource.h"
+#include "platform/Sprite.h"
+#include "platform/TextLabel.h"
+#include "platform/UIImage.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
+
+namespace playroom {
+
+using nlohmann::json;
+
+namespace {
+
+void checkAsset(const std::string& relative, const JsonSpot& s, const Assets& assets, bool sound) {
+  if (std::string why = Assets::unsafeReason(relative); !why.empty()) s.fail("unsafe asset path \"" + relative + "\": " + why);
+  bool found = sound ? assets.findSound(relative).has_value() : assets.find(relative).has_value();
+  if (!found) s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+}
+
+void readPicture(JsonObjectReader& r, Picture& p, const Assets& assets) {
+  if (r.opt("picture", p.image)) {
+    static const char* kinds[] = {"glyph:", "emoji:", "shape:", "file:"};
+    bool known = false;
+    for (const char* k : kinds) known = known || p.image.rfind(k, 0) == 0;
+    if (!known) r.spot().at("picture").fail("expected glyph:X, emoji:X, shape:NAME or file:PATH, got \"" + p.image + "\"");
+    if (p.image.rfind("file:", 0) == 0) checkAsset(p.image.substr(5), r.spot().at("picture"), assets, false);
+  }
+  r.opt("size", p.size);
+  r.opt("fill", p.fill);
+}
+
+template <class Part, class F>
+void part(JsonObjectReader& obj, const char* key, GameObject& o, F&& fill) {
+  const json* j = obj.raw(key);
+  if (!j) return;
+  JsonObjectReader r(*j, obj.spot().at(key));
+  auto p = std::make_unique<Part>();
+  fill(r, *p);
+  r.finish();
+  o.attach(std::move(p));
+}
+
+}  // namespace
+
+const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets) {
+  part<Sprite>(obj, "sprite", o, [&](JsonObjectReader& r, Sprite& s) {
+    readPicture(r, s.picture, assets);
+    r.opt("color", s.color);
+    r.opt("order", s.order);
+  });
+  part<UIImage>(obj, "image", o, [&](JsonObjectReader& r, UIImage& s) {
+    readPicture(r, s.picture, assets);
+    r.opt("color", s.color);
+    r.opt("raycastTarget", s.raycastTarget);
+  });
+  part<TextLabel>(obj, "label", o, [&](JsonObjectReader& r, TextLabel& t) {
+    r.opt("text", t.text);
+    r.opt("size", t.size);
+    r.opt("color", t.color);
+    r.opt("bold", t.bold);
+    r.opt("emoji", t.emoji);
+  });
+  const json* onClick = nullptr;
+  part<Button>(obj, "button", o, [&](JsonObjectReader& r, Button& b) {
+    r.opt("size", b.size);
+    r.opt("interactable", b.interactable);
+    onClick = r.raw("onClick");
+  });
+  part<SoundSource>(obj, "sound", o, [&](JsonObjectReader& r, SoundSource& s) {
+    if (r.opt("clip", s.clip)) checkAsset(s.clip, r.spot().at("clip"), assets, true);
+    r.opt("volume", s.volume);
+  });
+  part<ParticleEffect>(obj, "particles", o, [&](JsonObjectReader& r, ParticleEffect& p) {
+    r.opt("count", p.count);
+    r.opt("speedMin", p.speedMin);
+    r.opt("speedMax", p.speedMax);
+    r.opt("lifetime", p.lifetime);
+    r.opt("size", p.size);
+    r.opt("gravity", p.gravity);
+    r.opt("shape", p.shape);
+    r.opt("colors", p.colors);
+  });
+  part<Animator>(obj, "animator", o, [&](JsonObjectReader& r, Animator& a) {
+    if (const json* poses = r.raw("poses")) {
+      JsonSpot s = r.spot().at("poses");
+      if (!poses->is_object()) s.fail("expected {\"parameter\": \"picture\"}");
+      for (auto it = poses->begin(); it != poses->end(); ++it) readJson(*it, s.at(it.key()), a.poses[it.key()]);
+    }
+  });
+  part<Material>(obj, "material", o, [&](JsonObjectReader& r, Material& m) {
+    if (const json* offs = r.raw("offsets")) {
+      JsonSpot s = r.spot().at("offsets");
+      if (!offs->is_object()) s.fail("expected {\"_MainTex\": [x, y]}");
+      for (auto it = offs->begin(); it != offs->end(); ++it) {
+        Vec2 v;
+        readJson(*it, s.at(it.key()), v);
+        m.setTextureOffset(it.key(), v);
+      }
+    }
+  });
+  part<Camera>(obj, "camera", o, [&](JsonObjectReader& r, Camera& c) {
+    r.opt("orthographicSize", c.orthographicSize);
+    r.opt("background", c.background);
+    if (c.orthographicSize <= 0) r.spot().at("orthographicSize").fail("must be above 0");
+  });
+  part<Backdrop>(obj, "backdrop", o, [&](JsonObjectReader& r, Backdrop& b) {
+    r.opt("skyTop", b.skyTop);
+    r.opt("skyBottom", b.skyBottom);
+    r.opt("sun", b.sun);
+    r.opt("sunPos", b.sunPos);
+    r.opt("sunRadius", b.sunRadius);
+    r.opt("sunColor", b.sunColor);
+    if (const json* clouds = r.raw("clouds")) {
+      JsonSpot s = r.spot().at("clouds");
+      if (!clouds->is_array()) s.fail("expected a list of clouds");
+      for (size_t i = 0; i < clouds->size(); ++i) {
+        JsonObjectReader c((*clouds)[i], s.at(i));
+        Cloud cloud;
+        c.opt("pos", cloud.pos);
+        c.opt("scale", cloud.scale);
+        c.finish();
+        b.clouds.push_back(cloud);
+      }
+    }
+    if (const json* hills = r.raw("hills")) {
+      JsonSpot s = r.spot().at("hills");
+      if (!hills->is_array()) s.fail("expected a list of hills");
+      for (size_t i = 0; i < hills->size(); ++i) {
+        JsonObjectReader h((*hills)[i], s.at(i));
+        Hill hill;
+        h.opt("color", hill.color);
+        h.opt("baseY", hill.baseY);
+        h.opt("amplitude", hill.amplitude);
+        h.opt("wavelength", hill.wavelength);
+        h.opt("phase", hill.phase);
+        h.finish();
+        b.hills.push_back(hill);
+      }
+    }
+  });
+  part<Body2D>(obj, "body", o, [&](JsonObjectReader& r, Body2D& b) {
+    std::string type;
+    if (r.opt("type", type)) {
+      if (type == "static") b.type = Body2D::Type::Static;
+      else if (type == "kinematic") b.type = Body2D::Type::Kinematic;
+      else if (type == "dynamic") b.type = Body2D::Type::Dynamic;
+      else r.spot().at("type").fail("expected static, kinematic or dynamic, got \"" + type + "\"");
+    }
+    r.opt("gravityScale", b.gravityScale);
+    r.opt("linearDamping", b.linearDamping);
+    r.opt("angularDamping", b.angularDamping);
+    r.opt("fixedRotation", b.fixedRotation);
+  });
+  part<Collider2D>(obj, "collider", o, [&](JsonObjectReader& r, Collider2D& c) {
+    std::string shape;
+    if (r.opt("shape", shape)) {
+      if (shape == "box") c.shape = Collider2D::Shape::Box;
+      else if (shape == "circle") c.shape = Collider2D::Shape::Circle;
+      else r.spot().at("shape").fail("expected box or circle, got \"" + shape + "\"");
+    }
+    r.opt("size", c.size);
+    r.opt("radius", c.radius);
+    r.opt("offset", c.offset);
+    r.opt("enabled", c.enabled);
+    r.opt("isTrigger", c.isTrigger);
+    r.opt("density", c.density);
+    r.opt("friction", c.friction);
+    r.opt("bounciness", c.bounciness);
+  });
+  return onClick;
+}
+
+}  // namespace playroom

@@ -1,0 +1,68 @@
+#pragma once
+// Builds a Scene from its JSON file in three passes: objects and their parts, then the
+// scripts' fields (references by absolute object path, so order in the file does not
+// matter), then button bindings; finally every script's awake. Any fault stops the
+// load with a SceneError naming the file and the JSON path.
+//
+// File layout (data/scenes/NN_name.json, NN = scene number):
+//   { "objects": [ OBJECT, ... ] }
+// OBJECT: { "name", "tag", "active", "layer", "pos": [x,y(,z)], "rotation",
+//           parts: "sprite" "image" "label" "button" "sound" "particles" "animator"
+//                  "material" "camera" "backdrop" "body" "collider",
+//           "scripts": { "ClassName": { "field": value | "Object/Path" | ["paths"] | "Parent/*" } },
+//           "children": [ OBJECT, ... ] }
+//   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }
+//         where data/prefabs/name.json holds one OBJECT.
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/scene/JsonValues.h"
+
+namespace playroom {
+
+class Behaviour;
+class Button;
+class Engine;
+class GameObject;
+class Scene;
+
+class SceneLoader {
+ public:
+  explicit SceneLoader(Engine& engine);
+  // The file data/scenes/NN_*.json of scene NN, or an empty path.
+  static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
+
+  std::unique_ptr<Scene> load(int number, const std::filesystem::path& file);
+  // Parses one JSON file; malformed JSON becomes a SceneError with line and column.
+  static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
+
+ private:
+  struct PendingScript {
+    Behaviour* script;
+    nlohmann::json fields;
+    std::string where;
+  };
+  struct PendingBinding {
+    Button* button;
+    nlohmann::json actions;
+    std::string where;
+  };
+
+  void buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent, int depth);
+  nlohmann::json expandPrefab(const nlohmann::json& j, const JsonSpot& spot);
+  void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);
+  void resolveScript(PendingScript& p);
+  void bindButton(PendingBinding& p);
+  GameObject* objectAt(const std::string& path, const JsonSpot& spot) const;
+
+  Engine& engine_;
+  Scene* scene_ = nullptr;
+  std::string file_;  // as shown in messages
+  std::vector<PendingScript> scripts_;
+  std::vector<PendingBinding> bindings_;
+};
+
+}  // namespace playroom

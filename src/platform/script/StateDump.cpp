@@ -1,0 +1,95 @@
+#include "platform/script/StateDump.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/TextLabel.h"
+#include "platform/UIImage.h"
+
+namespace playroom {
+
+using nlohmann::json;
+
+double shortestDecimal(float v) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
+  *res.ptr = '\0';
+  return std::strtod(buf, nullptr);
+}
+
+namespace {
+json vec(Vec3 v) { return {shortestDecimal(v.x), shortestDecimal(v.y), shortestDecimal(v.z)}; }
+json color(Color c) { return {shortestDecimal(c.r), shortestDecimal(c.g), shortestDecimal(c.b), shortestDecimal(c.a)}; }
+json pathOf(GameObject* o) { return o ? json(o->path()) : json(nullptr); }
+
+class DumpVisitor final : public FieldVisitor {
+ public:
+  json out = json::object();
+  void value(const char* n, int& v) override { out[n] = v; }
+  void value(const char* n, float& v) override { out[n] = shortestDecimal(v); }
+  void value(const char* n, bool& v) override { out[n] = v; }
+  void value(const char* n, std::string& v) override { out[n] = v; }
+  void value(const char* n, Vec2& v) override { out[n] = {shortestDecimal(v.x), shortestDecimal(v.y)}; }
+  void value(const char* n, Vec3& v) override { out[n] = vec(v); }
+  void value(const char* n, Color& v) override { out[n] = color(v); }
+  void value(const char* n, std::vector<std::string>& v) override { out[n] = v; }
+  void reference(const char* n, RefSlot& s) override { out[n] = pathOf(s.get()); }
+  void referenceList(const char* n, RefListSlot& s) override {
+    json a = json::array();
+    for (size_t i = 0; i < s.size(); ++i) a.push_back(pathOf(s.get(i)));
+    out[n] = a;
+  }
+};
+
+json eventJson(const Event& e) {
+  json j{{"frame", e.frame}, {"type", e.type}};
+  if (e.type == "load") j["scene"] = e.scene;
+  if (!e.object.empty()) j["object"] = e.object;
+  return j;
+}
+}  // namespace
+
+json dumpState(const Engine& engine) {
+  auto& eng = const_cast<Engine&>(engine);  // field visitors take references; nothing is written
+  json j;
+  j["frame"] = engine.time().frame();
+  j["time"] = engine.time().now();
+  j["scene"] = engine.activeSceneNumber();
+  j["quit"] = engine.quitRequested();
+  json events = json::array();
+  for (const Event& e : eng.events().all()) events.push_back(eventJson(e));
+  j["events"] = events;
+  json objects = json::array();
+  if (Scene* scene = engine.scene()) {
+    scene->forEach([&](GameObject& o) {
+      json oj;
+      oj["path"] = o.path();
+      oj["active"] = o.activeSelf();
+      oj["inScene"] = o.activeInScene();
+      oj["tag"] = o.tag();
+      oj["pos"] = vec(o.position());
+      if (auto* s = o.get<Sprite>()) oj["color"] = color(s->color);
+      else if (auto* i = o.get<UIImage>()) oj["color"] = color(i->color);
+      else oj["color"] = nullptr;
+      auto* label = o.get<TextLabel>();
+      oj["text"] = label ? json(label->text) : json(nullptr);
+      json scripts = json::object();
+      for (const auto& part : o.parts())
+        if (auto* b = dynamic_cast<Behaviour*>(part.get())) {
+          DumpVisitor v;
+          b->fields(v);
+          scripts[b->className()] = v.out;
+        }
+      oj["scripts"] = scripts;
+      objects.push_back(std::move(oj));
+    });
+  }
+  j["objects"] = objects;
+  return j;
+}
+
+}  // namespace playroom

@@ -1,0 +1,17 @@
+#pragma once
+// The state of a run as one line of JSON, for scripted runs, tests and bug reports:
+//   {"frame", "time", "scene", "quit", "events": [...], "objects": [...]}
+// Each object: path, active, inScene, tag, pos [x,y,z], color (sprite or image, or
+// null), text (label, or null), scripts {Class: {field: value}}. Only ever extended.
+#include <nlohmann/json.hpp>
+
+namespace playroom {
+
+class Engine;
+
+nlohmann::json dumpState(const Engine& engine);
+
+// A float as the shortest decimal that reads back to it (0.1f prints as 0.1).
+double shortestDecimal(float v);
+
+}  // namespace playroom

@@ -1,0 +1,182 @@
+#include "platform/window/GameWindow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/SceneRenderer.h"
+
+namespace playroom {
+
+GameWindow::GameWindow() = default;
+
+GameWindow::~GameWindow() {
+  scene_.reset();  // textures belong to the renderer
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+  }
+  if (startedSdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool GameWindow::machineHasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+bool GameWindow::wantsSoftware(const std::string& choice, bool hasGpu) {
+  if (choice == "software") return true;
+  if (choice == "gpu") return false;
+  return !hasGpu;
+}
+
+Vec2 GameWindow::toReference(Vec2 p, int w, int h) { return render::Letterbox::fit(w, h).toReference(p); }
+
+bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::string* error) {
+  auto fail = [&](const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return false;
+  };
+  if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
+    startedSdl_ = true;
+  }
+  software_ = wantsSoftware(options.renderer, machineHasGpu());
+  if (software_) {
+    // Before the window exists: otherwise SDL brings up a software OpenGL stack for
+    // the window surface, which costs tens of milliseconds and of megabytes.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("Playroom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 160),
+                             std::max(options.height, 100), flags);
+  if (!window_) return fail("cannot open the window");
+  SDL_SetWindowMinimumSize(window_, 320, 200);
+
+  if (!software_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl_) {
+    software_ = true;
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdl_) return fail("cannot make a renderer");
+  scene_ = std::make_unique<render::SceneRenderer>(sdl_, assets);
+  SDL_StartTextInput();
+  return true;
+}
+
+void GameWindow::toggleFullscreen() {
+  if (!window_) return;
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 GameWindow::reference(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return toReference({x, y}, w, h);
+}
+
+void GameWindow::pointer(Engine& engine, int kind, Vec2 ref) {
+  engine.input().queuePointer({static_cast<PointerEvent::Kind>(kind), ref});
+}
+
+bool GameWindow::pumpEvents(Engine& engine) {
+  Input& in = engine.input();
+  bool running = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          in.releaseEverything();
+          mouseDown_ = hasPrimaryFinger_ = false;
+          fingers_.clear();
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events too; SDL's mouse copies of them would double.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+        pointer(engine, mouseDown_ ? PointerEvent::Down : PointerEvent::Up, reference(float(e.button.x), float(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        pointer(engine, PointerEvent::Move, reference(float(e.motion.x), float(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        Vec2 ref = toReference({e.tfinger.x * w, e.tfinger.y * h}, w, h);
+        SDL_FingerID id = e.tfinger.fingerId;
+        Touch t;
+        t.pos = ref;
+        if (e.type == SDL_FINGERDOWN) {
+          t.phase = Touch::Began;
+          auto [it, added] = fingers_.emplace(id, nextFinger_);
+          if (added) ++nextFinger_;
+          t.fingerId = it->second;
+          if (!hasPrimaryFinger_ && !mouseDown_) {
+            hasPrimaryFinger_ = true;
+            primaryFinger_ = id;
+            pointer(engine, PointerEvent::Down, ref);
+          }
+        } else {
+          auto it = fingers_.find(id);
+          if (it == fingers_.end()) break;  // began before focus was lost
+          t.fingerId = it->second;
+          t.phase = e.type == SDL_FINGERUP ? Touch::Ended : Touch::Moved;
+          if (hasPrimaryFinger_ && id == primaryFinger_) {
+            pointer(engine, e.type == SDL_FINGERUP ? PointerEvent::Up : PointerEvent::Move, ref);
+            if (e.type == SDL_FINGERUP) hasPrimaryFinger_ = false;
+          }
+          if (e.type == SDL_FINGERUP) fingers_.erase(it);
+        }
+        if (fingers_.empty()) nextFinger_ = 0;
+        in.queueTouch(t);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        in.queueText(e.text.text);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.keysym.sym == SDLK_F11) {
+          if (e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullscreen();
+          break;
+        }
+        if (e.key.repeat) break;
+        std::string name = SDL_GetKeyName(e.key.keysym.sym);
+        if (name.empty()) break;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        in.setKeyHeld(name, e.type == SDL_KEYDOWN);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return running;
+}
+
+void GameWindow::present(const Engine& engine) {
+  if (!sdl_) return;
+  scene_->draw(engine);
+  SDL_RenderPresent(sdl_);
+}
+
+}  // namespace playroom

@@ -1,0 +1,71 @@
+#pragma once
+// The desktop window: opens it with a renderer, turns SDL events into the engine's
+// input and presents frames drawn by the SceneRenderer. Pointer positions reach the
+// engine in the 1280x800 game frame with the letterbox removed.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace playroom {
+class Assets;
+class Engine;
+namespace render {
+class SceneRenderer;
+}
+
+struct WindowOptions {
+  bool fullscreen = false;
+  int width = 1280, height = 800;
+  std::string renderer = "auto";  // "auto", "software" or "gpu"
+};
+
+class GameWindow {
+ public:
+  GameWindow();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Starts SDL video and events if nobody did, opens the window and its renderer.
+  bool open(const WindowOptions& options, const Assets& assets, std::string* error);
+  bool isOpen() const { return window_ != nullptr; }
+
+  // Hands the events since the last call to the engine's input. False when the window
+  // was asked to close. (Taps on a covering ad reach it through the engine's frame.)
+  bool pumpEvents(Engine& engine);
+  // Draws the engine's active scene (and the ads overlay) and shows it.
+  void present(const Engine& engine);
+
+  void toggleFullscreen();
+  bool softwareRendering() const { return software_; }
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* sdlRenderer() const { return sdl_; }
+  render::SceneRenderer* sceneRenderer() const { return scene_.get(); }
+
+  // "auto" picks the software renderer on machines without a GPU render node.
+  static bool machineHasGpu();
+  static bool wantsSoftware(const std::string& choice, bool hasGpu);
+  // A window point (SDL window coordinates) in the 1280x800 game frame.
+  static Vec2 toReference(Vec2 windowPoint, int windowW, int windowH);
+
+ private:
+  Vec2 reference(float windowX, float windowY) const;
+  void pointer(Engine& engine, int kind, Vec2 ref);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<render::SceneRenderer> scene_;
+  bool startedSdl_ = false;
+  bool software_ = false;
+  bool mouseDown_ = false;
+  SDL_FingerID primaryFinger_ = 0;
+  bool hasPrimaryFinger_ = false;
+  std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids as small numbers for the game
+  int nextFinger_ = 0;
+};
+
+}  // namespace playroom

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/ScriptRegistry.h"
+
+namespace playroom {
+// The typing games' script classes and their bindable controls.
+void registerTypingScripts(ScriptRegistry& r);
+}  // namespace playroom

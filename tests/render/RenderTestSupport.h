@@ -1,0 +1,71 @@
+#pragma once
+// A headless engine and scene for render tests, and pixel reading of written PNGs.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/AdsClient.h"
+#include "platform/AudioDevice.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/ScriptRegistry.h"
+
+namespace playroom::testing {
+
+struct TestWorld {
+  ScriptRegistry registry;
+  RecordingAdsClient ads;
+  SilentAudio audio;
+  std::filesystem::path dir;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Scene> scene;
+
+  explicit TestWorld(const std::string& name) {
+    dir = std::filesystem::temp_directory_path() / ("playroom-render-" + name);
+    std::filesystem::create_directories(dir);
+    engine = std::make_unique<Engine>(registry, EngineConfig{dir, dir, 1}, ads, audio);
+    scene = std::make_unique<Scene>(*engine, 0, "test");
+  }
+  ~TestWorld() {
+    scene.reset();
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// An image read back as RGBA bytes.
+class Pixels {
+ public:
+  explicit Pixels(const std::filesystem::path& png) {
+    if (SDL_Surface* s = IMG_Load(png.string().c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+    }
+  }
+  explicit Pixels(SDL_Surface* owned) : surface_(owned ? SDL_ConvertSurfaceFormat(owned, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {
+    if (owned) SDL_FreeSurface(owned);
+  }
+  ~Pixels() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Pixels(const Pixels&) = delete;
+
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  SDL_Color at(int x, int y) const {
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+inline int brightness(SDL_Color c) { return (c.r + c.g + c.b) / 3; }
+
+}  // namespace playroom::testing

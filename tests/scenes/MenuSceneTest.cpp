@@ -1,0 +1,88 @@
+// The main menu played through the script interface.
+#include <gtest/gtest.h>
+
+#include "menu/MainMenu_Controller.h"
+#include "platform/Button.h"
+#include "platform/Scene.h"
+#include "support/ScenePlay.h"
+
+namespace playroom::testing {
+namespace {
+
+class MenuButtonTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MenuButtonTest, OpensItsSceneThenRemovesTheBanner) {
+  int n = GetParam();
+  ScenePlay play(0);
+  auto dump = play.play("click Games/Game" + std::to_string(n));
+  ASSERT_EQ(dump["events"].size(), 2u);
+  EXPECT_EQ(dump["events"][0]["type"], "load");
+  EXPECT_EQ(dump["events"][0]["scene"], n);
+  EXPECT_EQ(dump["events"][1]["type"], "removeBanner");
+  bool built = play.engine().sceneExists(n);
+  // A game not built yet leaves the child on the menu.
+  EXPECT_EQ(dump["scene"], built ? n : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, MenuButtonTest, ::testing::Range(1, 16));
+
+TEST(MenuScene, EveryGameButtonHasExactlyOneListener) {
+  ScenePlay play(0);
+  play.run("frames 1");
+  auto menus = play.engine().scene()->activeScriptsOf<MainMenu_Controller>();
+  ASSERT_EQ(menus.size(), 1u);
+  for (GameObject* b : menus[0]->gameBtn) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->get<Button>()->listenerCount(), 1u) << b->path();
+  }
+}
+
+TEST(MenuScene, ButtonsCanBeFoundByTheirLabel) {
+  ScenePlay play(0);
+  auto dump = play.play("click ABC Board");
+  EXPECT_EQ(dump["scene"], 2);
+}
+
+TEST(MenuScene, EscapeQuitsFromTheMenu) {
+  ScenePlay play(0);
+  EXPECT_EQ(play.run("key escape\ndump\nframes 5\ndump"), 0);
+  // The run ends with the quit: the dump after it is never reached.
+  ASSERT_EQ(play.dumps.size(), 1u);
+  EXPECT_TRUE(play.dumps[0]["quit"]);
+  EXPECT_EQ(ScenePlay::events(play.dumps[0], "quit").size(), 1u);
+}
+
+TEST(MenuScene, OtherKeysDoNotQuit) {
+  ScenePlay play(0);
+  auto dump = play.play("key space\ntype q");
+  EXPECT_FALSE(dump["quit"]);
+}
+
+class EscapeInGameTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EscapeInGameTest, DoesNothing) {
+  ScenePlay play(GetParam());
+  auto dump = play.play("key escape\nframes 3");
+  EXPECT_FALSE(dump["quit"]);
+  EXPECT_EQ(dump["scene"], GetParam());
+  EXPECT_TRUE(dump["events"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AlphabetGames, EscapeInGameTest, ::testing::Values(1, 2));
+
+TEST(MenuScene, ChoosingAGameAndComingHomeShowsTheMenuAgain) {
+  ScenePlay play(0);
+  auto dump = play.play("click Games/Game1\nclick HomeButton\nframes 2");
+  EXPECT_EQ(dump["scene"], 0);
+  const auto& e = dump["events"];
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[2]["type"], "load");
+  EXPECT_EQ(e[2]["scene"], 0);
+  EXPECT_EQ(e[3]["type"], "interstitial");
+  // The menu starts afresh from its data: its buttons work again.
+  auto again = play.play("click Games/Game2");
+  EXPECT_EQ(again["scene"], 2);
+}
+
+}  // namespace
+}  // namespace playroom::testing

@@ -1,0 +1,39 @@
+#pragma once
+// Plays shipped scenes headless through the script interface, in-process, and keeps
+// every dump line as JSON for the test to read.
+#include <nlohmann/json.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AdsClient.h"
+#include "platform/AudioDevice.h"
+#include "platform/Engine.h"
+#include "platform/ScriptRegistry.h"
+
+namespace playroom::testing {
+
+class ScenePlay {
+ public:
+  explicit ScenePlay(int scene, uint64_t seed = 1, std::string dataDir = PLAYROOM_DATA_DIR);
+  // Runs script lines; returns the exit code of the run. Dumps are appended to dumps.
+  int run(const std::string& script);
+  // Runs the script and returns its last dump (the script should end with "dump").
+  nlohmann::json play(const std::string& script);
+
+  Engine& engine() { return *engine_; }
+  std::vector<nlohmann::json> dumps;
+  std::string errors;
+
+  // Helpers on one dump.
+  static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);
+  static std::vector<nlohmann::json> events(const nlohmann::json& dump, const std::string& type);
+
+ private:
+  ScriptRegistry registry_;
+  RecordingAdsClient ads_;
+  SilentAudio audio_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace playroom::testing

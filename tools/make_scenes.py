@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Writes the scene files of the menu and the alphabet games, and the prefabs they share.
+
+The JSON files in data/ are the source of truth and may be edited by hand; this script
+is how their regular parts (a keyboard of 26 keys, a row of 26 tiles) were laid out.
+Run it from the repository root: python3 tools/make_scenes.py
+"""
+import json
+import os
+import re
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
+
+# Bright letter colors, one per letter in turn (they repeat).
+RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8338ec", "#ff006e"]
+
+
+def write(rel, doc):
+    path = os.path.join(ROOT, "data", rel)
+    text = json.dumps(doc, indent=1, ensure_ascii=False)
+    # Short lists of numbers (positions, sizes, colors) on one line, for easy reading.
+    text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]", lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+
+
+def camera(name="Main Camera", hills=None):
+    return {
+        "name": name,
+        "pos": [0, 0, -10],
+        "camera": {"orthographicSize": 5},
+        "backdrop": {
+            "skyTop": "#5bb8ff",
+            "skyBottom": "#d6f0ff",
+            "sun": True,
+            "sunPos": [6.2, 3.7],
+            "sunRadius": 0.9,
+            "clouds": [{"pos": [-5.5, 3.6], "scale": 1.2}, {"pos": [-0.5, 4.1], "scale": 0.8}, {"pos": [3.5, 3.2], "scale": 1.0}],
+            "hills": hills
+            or [
+                {"color": "#9be27a", "baseY": -1.2, "amplitude": 0.7, "wavelength": 11, "phase": 0.5},
+                {"color": "#6cc24a", "baseY": -2.4, "amplitude": 0.5, "wavelength": 7, "phase": 2.0},
+            ],
+        },
+    }
+
+
+def keyboard():
+    keys = []
+    for row, letters in enumerate(QWERTY):
+        width = len(letters) * 1.45
+        for i, ch in enumerate(letters):
+            keys.append({
+                "name": "Key_" + ch,
+                "pos": [round(-width / 2 + 0.725 + i * 1.45, 3), 1.2 - row * 1.2],
+                "image": {"picture": "shape:rounded", "size": [1.3, 1.05], "fill": "#ffffff"},
+                "button": {"size": [1.4, 1.15]},
+                "children": [{"name": "Text", "label": {"text": ch, "size": 0.72, "bold": True, "color": "#2b2d42"}}],
+            })
+    return {
+        "name": "Keyboard",
+        "pos": [0, -3.25],
+        "image": {"picture": "shape:rounded", "size": [15.2, 3.75], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
+        "children": keys,
+    }
+
+
+def home_button():
+    return {
+        "name": "HomeButton",
+        "pos": [-7.1, 4.2],
+        "image": {"picture": "shape:circle", "size": [1.3, 1.3], "fill": "#ffffff"},
+        "button": {"size": [1.4, 1.4]},
+        "children": [{"name": "Icon", "label": {"text": "🏠", "size": 0.8, "emoji": True}}],
+    }
+
+
+def game_over_panel():
+    return {
+        "name": "GameOverPanel",
+        "active": False,
+        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
+        "children": [
+            {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": "Stars", "pos": [0, 2.1], "label": {"text": "🌟🎉🌟", "size": 1.1, "emoji": True}},
+            {"name": "Title", "pos": [0, 0.7], "label": {"text": "Well done!", "size": 1.0, "bold": True, "color": "#ff5a5f"}},
+            {
+                "name": "RestartButton",
+                "pos": [0, -1.1],
+                "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": "#3bceac"},
+                "button": {"size": [4.2, 1.5]},
+                "children": [{"name": "Text", "label": {"text": "Play again", "size": 0.62, "bold": True, "color": "#ffffff"}}],
+            },
+        ],
+    }
+
+
+def title(text):
+    return {"name": "Title", "pos": [0, 4.25], "label": {"text": text, "size": 0.8, "bold": True, "color": "#2b2d42"}}
+
+
+def restart_binding(script):
+    return {"RestartButton": {"button": {"onClick": [{"object": "GameManager", "script": script, "method": "RestartButtonFun"}]}}}
+
+
+def key_paths():
+    return ["Keyboard/Key_" + ch for row in QWERTY for ch in row]
+
+
+def tile(ch, i, pos, size, color, active=True):
+    t = {
+        "name": ch,
+        "pos": pos,
+        "sprite": {"picture": "glyph:" + ch, "size": [size, size], "fill": RAINBOW[i % len(RAINBOW)], "color": color},
+        "sound": {"clip": "letters/" + ch.lower() + ".wav"},
+    }
+    if not active:
+        t["active"] = False
+    return t
+
+
+def walk_scene():
+    tiles = [tile(ch, i, [3 * i, 0], 2.4, "#3d405b") for i, ch in enumerate(LETTERS)]
+    return {
+        "title": "Alphabet walk",
+        "objects": [
+            camera(),
+            {"name": "CursorBox", "pos": [0, 1.3], "sprite": {"picture": "shape:ring", "size": [2.9, 2.9], "fill": "#ff9f1c", "order": -1}},
+            {"name": "Alphabet", "pos": [0, 1.3], "children": tiles},
+            {"name": "WinParticles", "pos": [0, 1.3], "particles": {"count": 70, "speedMin": 3, "speedMax": 8, "lifetime": 1.8, "size": 0.45}},
+            title("ABC Walk"),
+            {"prefab": "keyboard"},
+            {"prefab": "game_over_panel", "overrides": restart_binding("GameManager")},
+            {"prefab": "home_button"},
+            {
+                "name": "GameManager",
+                "scripts": {"GameManager": {
+                    "aLetter": key_paths(),
+                    "borderBox": "CursorBox",
+                    "homeButton": "HomeButton",
+                    "alphabetGO": "Alphabet",
+                    "gameOverPanel": "GameOverPanel",
+                    "winParticles": "WinParticles",
+                }},
+            },
+        ],
+    }
+
+
+def board_scene():
+    tiles = []
+    for i, ch in enumerate(LETTERS):
+        row, col = divmod(i, 13)
+        tiles.append(tile(ch, i, [round(-7.2 + col * 1.2, 3), 2.75 - row * 1.55], 1.3, "#ffffff", active=False))
+    return {
+        "title": "Alphabet board",
+        "objects": [
+            camera(),
+            {"name": "Board", "pos": [0, 2.0], "sprite": {"picture": "shape:rounded", "size": [15.9, 3.4], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -1}},
+            {"name": "Alphabet", "children": tiles},
+            {"name": "Confetti", "pos": [0, 2.0], "particles": {"count": 60}},
+            title("ABC Board"),
+            {"prefab": "keyboard"},
+            {"prefab": "game_over_panel", "overrides": restart_binding("GameManager2")},
+            {"prefab": "home_button"},
+            {
+                "name": "GameManager",
+                "scripts": {"GameManager2": {
+                    "aLetter": key_paths(),
+                    "homeButton": "HomeButton",
+                    "alphabetGO": "Alphabet",
+                    "allBorder": "Board",
+                    "gameOverPanel": "GameOverPanel",
+                }},
+            },
+        ],
+    }
+
+
+GAMES = [
+    ("ABC Walk", "🐾", "#ff5a5f"), ("ABC Board", "🔤", "#ff9f1c"), ("Picture Words", "🍎", "#ffd23f"),
+    ("Hidden Words", "🙈", "#3bceac"), ("Missing Letter", "🧩", "#0ead69"), ("UFO Words", "🛸", "#3a86ff"),
+    ("Alien Words", "👾", "#8338ec"), ("Scramble", "⏰", "#ff006e"), ("Spelling", "📝", "#ff5a5f"),
+    ("Word Race", "🚗", "#ff9f1c"), ("Match Up", "🧸", "#ffd23f"), ("Match Animals", "🦁", "#3bceac"),
+    ("Match All", "🐟", "#0ead69"), ("Coloring", "🎨", "#3a86ff"), ("Shapes", "🔷", "#8338ec"),
+]
+
+
+def menu_scene():
+    buttons = []
+    for n, (name, emoji, color) in enumerate(GAMES, start=1):
+        row, col = divmod(n - 1, 5)
+        buttons.append({
+            "name": "Game%d" % n,
+            "pos": [-6.0 + col * 3.0, 2.15 - row * 2.5],
+            "image": {"picture": "shape:rounded", "size": [2.75, 2.3], "fill": color},
+            "button": {"size": [2.8, 2.35]},
+            "children": [
+                {"name": "Icon", "pos": [0, 0.28], "label": {"text": emoji, "size": 1.05, "emoji": True}},
+                {"name": "Name", "pos": [0, -0.74], "label": {"text": name, "size": 0.36, "bold": True, "color": "#ffffff"}},
+            ],
+        })
+    fields = {"game%dBtn" % n: "Games/Game%d" % n for n in range(1, 16)}
+    return {
+        "title": "Main menu",
+        "objects": [
+            camera(hills=[
+                {"color": "#b8eb9a", "baseY": -2.6, "amplitude": 0.6, "wavelength": 12, "phase": 1.0},
+                {"color": "#86d45f", "baseY": -3.6, "amplitude": 0.4, "wavelength": 8, "phase": 3.0},
+            ]),
+            {"name": "Title", "pos": [0, 4.2], "label": {"text": "Playroom", "size": 1.1, "bold": True, "color": "#ff5a5f"}},
+            {"name": "Games", "children": buttons},
+            {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
+        ],
+    }
+
+
+def main():
+    write("prefabs/keyboard.json", keyboard())
+    write("prefabs/home_button.json", home_button())
+    write("prefabs/game_over_panel.json", game_over_panel())
+    write("scenes/00_menu.json", menu_scene())
+    write("scenes/01_alphabet_walk.json", walk_scene())
+    write("scenes/02_alphabet_board.json", board_scene())
+
+
+if __name__ == "__main__":
+    main()
