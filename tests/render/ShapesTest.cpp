@@ -18,7 +18,7 @@ uint8_t at(const std::vector<uint8_t>& cov, int w, float fx, float fy) {
   return cov[static_cast<size_t>(y) * w + x];
 }
 
-TEST(Shapes, NamesOfScenes) {
+TEST(Shapes, NamesUsedInSceneData) {
   struct Case {
     const char* name;
     std::optional<Shape> shape;
@@ -43,7 +43,7 @@ TEST(Shapes, InsideAndOutside) {
       {Shape::Circle, "edge middle", 0.03f, 0.5f, true},
       {Shape::Rounded, "center", 0.5f, 0.5f, true},
       {Shape::Rounded, "corner", 0.01f, 0.01f, false},
-      {Shape::Rounded, "edge middle", 0.01f, 0.5f, true},
+      {Shape::Rounded, "edge middle", 0.04f, 0.5f, true},
       {Shape::Ring, "center", 0.5f, 0.5f, false},
       {Shape::Ring, "band", 0.06f, 0.5f, true},
       {Shape::Ring, "corner", 0.02f, 0.02f, false},

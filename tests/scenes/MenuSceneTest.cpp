@@ -45,11 +45,13 @@ TEST(MenuScene, ButtonsCanBeFoundByTheirLabel) {
 
 TEST(MenuScene, EscapeQuitsFromTheMenu) {
   ScenePlay play(0);
-  EXPECT_EQ(play.run("key escape\ndump\nframes 5\ndump"), 0);
-  // The run ends with the quit: the dump after it is never reached.
-  ASSERT_EQ(play.dumps.size(), 1u);
-  EXPECT_TRUE(play.dumps[0]["quit"]);
-  EXPECT_EQ(ScenePlay::events(play.dumps[0], "quit").size(), 1u);
+  EXPECT_EQ(play.run("frames 2\nkey escape\ndump\nframes 5"), 0);
+  // The run ends with the quit: the commands after it are never reached.
+  EXPECT_TRUE(play.dumps.empty());
+  EXPECT_TRUE(play.engine().quitRequested());
+  EXPECT_EQ(play.engine().time().frame(), 3u);
+  ASSERT_EQ(play.engine().events().all().size(), 1u);
+  EXPECT_EQ(play.engine().events().all()[0].type, "quit");
 }
 
 TEST(MenuScene, OtherKeysDoNotQuit) {

@@ -25,6 +25,9 @@ constexpr float kW = Camera::kReferenceWidth, kH = Camera::kReferenceHeight;
 constexpr float kUiUnit = 80;  // reference pixels per UI unit
 constexpr float kPi = 3.14159265358979f;
 constexpr float kPressedShade = 0.8f;
+// Rounded corners: a quarter of the short side, but big panels stop at this radius so
+// they do not turn into pills.
+constexpr float kMaxCornerUnits = 0.4f;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -129,13 +132,19 @@ void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
   std::string_view kind = pictureKind(pic.image);
   int pw = static_cast<int>(std::lround(std::fabs(at.w) * box_.scale));
   int ph = static_cast<int>(std::lround(std::fabs(at.h) * box_.scale));
-  Tex t = cache_.picture(pic.image, pw, ph);
+  Tex t = pic.image == "shape:rounded" ? cache_.shape(Shape::Rounded, pw, ph, cornerPx(pw, ph))
+                                        : cache_.picture(pic.image, pw, ph);
   drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji");
 }
 
 void SceneRenderer::drawRounded(Color c, Place at) {
   int pw = static_cast<int>(std::lround(at.w * box_.scale)), ph = static_cast<int>(std::lround(at.h * box_.scale));
-  drawTexture(cache_.shape(Shape::Rounded, pw, ph), c, at, false);
+  drawTexture(cache_.shape(Shape::Rounded, pw, ph, cornerPx(pw, ph)), c, at, false);
+}
+
+int SceneRenderer::cornerPx(int w, int h) const {
+  float quarter = std::min(w, h) * 0.25f;
+  return static_cast<int>(std::lround(std::min(quarter, kMaxCornerUnits * kUiUnit * box_.scale)));
 }
 
 void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool emoji, Color color, Place box) {
@@ -204,7 +213,7 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   for (const Cloud& cl : b.clouds) {
     float s = cl.scale;
     for (int layer = 0; layer < 2; ++layer) {
-      Color col = layer == 0 ? Color{0.8f, 0.87f, 0.96f, 0.9f} : Color{1, 1, 1, 0.97f};
+      Color col = layer == 0 ? Color{0.8f, 0.87f, 0.96f, 0.9f} : Color{1, 1, 1, 1};
       float dx = layer == 0 ? 0.05f : 0, dy = layer == 0 ? -0.1f : 0;
       for (const Puff& p : kPuffs) {
         Vec2 c = ui(cl.pos.x + (p.x + dx) * s, cl.pos.y + (p.y + dy) * s);

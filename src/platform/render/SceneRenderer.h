@@ -56,6 +56,7 @@ class SceneRenderer {
   void drawTexture(const Tex& t, Color color, Place at, bool keepAspect);
   void drawText(const std::string& text, float emUnits, bool bold, bool emoji, Color color, Place box);
   void drawRounded(Color color, Place at);
+  int cornerPx(int w, int h) const;
   void fillRect(Color color, float x, float y, float w, float h);
   void drawAds(const AdsView& v);
   SDL_FPoint out(float x, float y) const { return {x + origin_.x, y + origin_.y}; }

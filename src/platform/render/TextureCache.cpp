@@ -83,13 +83,12 @@ Tex TextureCache::upload(SDL_Surface* s) {
   return t;
 }
 
-SDL_Surface* TextureCache::shapeSurface(Shape shape, int w, int h) {
+SDL_Surface* TextureCache::shapeSurface(Shape shape, int w, int h, int cornerPx) {
   w = std::clamp(w, 1, 4096);
   h = std::clamp(h, 1, 4096);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
-  // Rounded panels and buttons: corners of about a quarter of the short side.
-  float corner = std::min(w, h) * 0.25f;
+  float corner = cornerPx >= 0 ? float(cornerPx) : std::min(w, h) * 0.25f;
   std::vector<uint8_t> cov = shapeCoverage(shape, w, h, corner);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
@@ -102,8 +101,9 @@ SDL_Surface* TextureCache::shapeSurface(Shape shape, int w, int h) {
   return s;
 }
 
-Tex TextureCache::shape(Shape s, int drawW, int drawH) {
+Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
   int w = kShapeSide, h = kShapeSide;
+  if (!shapeMadePerSize(s)) cornerPx = -1;
   if (s == Shape::Rect) {
     w = h = 8;  // a plain rect has no edge to smooth
   } else if (shapeMadePerSize(s)) {
@@ -112,13 +112,13 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH) {
     w = q(drawW);
     h = q(drawH);
   }
-  auto key = std::make_tuple(static_cast<int>(s), w, h);
+  auto key = std::make_tuple(static_cast<int>(s), w, h, cornerPx);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
   if (shapes_.size() >= kMaxShapes) {
     for (auto& [k, t] : shapes_) SDL_DestroyTexture(t.texture);
     shapes_.clear();
   }
-  return shapes_[key] = upload(shapeSurface(s, w, h));
+  return shapes_[key] = upload(shapeSurface(s, w, h, cornerPx));
 }
 
 SDL_Surface* TextureCache::glyphSurface(const std::string& utf8) {

@@ -45,7 +45,8 @@ class TextureCache {
   // The texture of a picture image drawn at drawW x drawH output pixels (only the
   // rounded shape depends on the size). Empty when the image cannot be made.
   Tex picture(const std::string& image, int drawW, int drawH);
-  Tex shape(Shape s, int drawW = kShapeSide, int drawH = kShapeSide);
+  // cornerPx applies to the rounded shape; below 0 it is a quarter of the short side.
+  Tex shape(Shape s, int drawW = kShapeSide, int drawH = kShapeSide, int cornerPx = -1);
   Tex glyph(const std::string& utf8);
   Tex emoji(const std::string& utf8);
   Tex file(const std::string& relative);
@@ -53,7 +54,7 @@ class TextureCache {
   Tex text(const std::string& utf8, int pixelSize, bool bold, Color color);
 
   // Surfaces behind the textures (the caller frees them); null on failure.
-  static SDL_Surface* shapeSurface(Shape s, int w, int h);
+  static SDL_Surface* shapeSurface(Shape s, int w, int h, int cornerPx = -1);
   SDL_Surface* glyphSurface(const std::string& utf8);
   SDL_Surface* emojiSurface(const std::string& utf8);
 
@@ -71,7 +72,7 @@ class TextureCache {
   bool ttfStarted_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;
   std::map<std::string, Tex> pictures_;
-  std::map<std::tuple<int, int, int>, Tex> shapes_;
+  std::map<std::tuple<int, int, int, int>, Tex> shapes_;
   std::map<std::tuple<std::string, int, bool, uint32_t>, Tex> texts_;
   std::map<std::string, bool> warned_;
 };

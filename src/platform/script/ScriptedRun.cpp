@@ -37,13 +37,12 @@ std::string trim(const std::string& s) {
   return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
-// The label text of a button: on its object or on a descendant (a key's "Text").
-const TextLabel* labelOf(const GameObject& o) {
-  if (auto* l = o.get<TextLabel>()) return l;
+// Whether a label on the button's object or a descendant (a key's "Text") reads text.
+bool hasLabel(const GameObject& o, const std::string& text) {
+  if (auto* l = o.get<TextLabel>(); l && l->text == text) return true;
   for (GameObject* c : o.children())
-    if (c->exists())
-      if (const TextLabel* l = labelOf(*c)) return l;
-  return nullptr;
+    if (c->exists() && hasLabel(*c, text)) return true;
+  return false;
 }
 }  // namespace
 
@@ -116,8 +115,7 @@ GameObject* ScriptedRun::findButton(const std::string& arg) const {
   scene->forEach([&](GameObject& o) {
     if (!o.activeInScene() || !o.get<Button>()) return;
     if (!byPath && o.path() == arg) byPath = &o;
-    if (!byLabel)
-      if (const TextLabel* l = labelOf(o); l && l->text == arg) byLabel = &o;
+    if (!byLabel && hasLabel(o, arg)) byLabel = &o;
   });
   return byPath ? byPath : byLabel;
 }
