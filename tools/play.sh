@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds a Release binary and starts Playroom on its main menu. Extra arguments go to
+# the game (e.g. --fullscreen, --window 1024x768).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_TESTS=OFF -DPLAYROOM_BENCH=OFF >/dev/null
+cmake --build build/release --target playroom playroom_sounds
+exec build/release/playroom "$@"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs every test: once in a normal build and once under AddressSanitizer
+# and UndefinedBehaviorSanitizer. "tools/test.sh quick" runs only the normal build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+jobs=$(nproc)
+run() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${1:-}" != quick ]; then
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  run build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPLAYROOM_SANITIZE=ON -DPLAYROOM_BENCH=OFF
+fi
+echo "All tests passed."
