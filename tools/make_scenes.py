@@ -129,7 +129,8 @@ def walk_scene():
             camera(),
             {"name": "CursorBox", "pos": [0, 1.3], "sprite": {"picture": "shape:ring", "size": [2.9, 2.9], "fill": "#ff9f1c", "order": -1}},
             {"name": "Alphabet", "pos": [0, 1.3], "children": tiles},
-            {"name": "WinParticles", "pos": [0, 1.3], "particles": {"count": 70, "speedMin": 3, "speedMax": 8, "lifetime": 1.8, "size": 0.45}},
+            # Bursts above the game-over card, so the stars frame it rather than hide it.
+            {"name": "WinParticles", "pos": [0, 3.4], "particles": {"count": 80, "speedMin": 4, "speedMax": 10, "lifetime": 2.0, "size": 0.45, "gravity": -7}},
             title("ABC Walk"),
             {"prefab": "keyboard"},
             {"prefab": "game_over_panel", "overrides": restart_binding("GameManager")},
@@ -160,7 +161,6 @@ def board_scene():
             camera(),
             {"name": "Board", "pos": [0, 2.0], "sprite": {"picture": "shape:rounded", "size": [15.9, 3.4], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -1}},
             {"name": "Alphabet", "children": tiles},
-            {"name": "Confetti", "pos": [0, 2.0], "particles": {"count": 60}},
             title("ABC Board"),
             {"prefab": "keyboard"},
             {"prefab": "game_over_panel", "overrides": restart_binding("GameManager2")},

@@ -72,6 +72,7 @@ class Engine {
   void removeBannerAds();
   void requestInterstitialAd();
   AdsClient& adsClient() { return ads_; }
+  const AdsClient& adsClient() const { return ads_; }
 
   void playSound(const std::string& objectPath, const std::string& clip, float volume);
   void recordParticles(const std::string& objectPath);

@@ -5,11 +5,12 @@
 namespace playroom {
 
 std::vector<AdPromo> HouseAdsClient::defaultPromos() {
-  return {{"Letter Typing", "\xE2\x8C\xA8\xEF\xB8\x8F"},  // keyboard
-          {"Balloon Pop", "\xF0\x9F\x8E\x88"},           // balloon
-          {"Memory Match", "\xF0\x9F\x90\xB6"},          // dog face
-          {"Coloring Book", "\xF0\x9F\x8E\xA8"},         // palette
-          {"Fruit Catch", "\xF0\x9F\x8D\x8E"}};          // red apple
+  // Other games of the collection; the house ads only ever promote our own games.
+  return {{"ABC Walk", "\xF0\x9F\x90\xBE"},       // paw prints
+          {"Picture Words", "\xF0\x9F\x8D\x8E"},  // red apple
+          {"UFO Words", "\xF0\x9F\x9B\xB8"},      // flying saucer
+          {"Word Race", "\xF0\x9F\x9A\x97"},      // car
+          {"Coloring", "\xF0\x9F\x8E\xA8"}};      // palette
 }
 
 HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos()) {}

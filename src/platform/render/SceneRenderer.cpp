@@ -67,9 +67,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontF
 
 void SceneRenderer::draw(const Engine& engine) {
   const AdsOverlay* ads = ads_;
-  // Engine offers its ads client only as a mutable reference; reading the view does
-  // not change it.
-  if (!ads) ads = dynamic_cast<const AdsOverlay*>(&const_cast<Engine&>(engine).adsClient());
+  // The house-ads client draws itself through the overlay view; other clients show nothing.
+  if (!ads) ads = dynamic_cast<const AdsOverlay*>(&engine.adsClient());
   drawScene(engine.scene(), ads);
 }
 

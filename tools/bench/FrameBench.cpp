@@ -1,0 +1,58 @@
+// The cost of one headless frame of the shipped scenes, idle and while a child types.
+#include <benchmark/benchmark.h>
+
+#include "app/AllScripts.h"
+#include "platform/AdsClient.h"
+#include "platform/AudioDevice.h"
+#include "platform/Engine.h"
+
+namespace {
+using namespace playroom;
+
+struct Rig {
+  ScriptRegistry registry;
+  RecordingAdsClient ads;
+  SilentAudio audio;
+  Engine engine;
+  explicit Rig(int scene)
+      : registry([] {
+          ScriptRegistry r;
+          registerAllScripts(r);
+          return r;
+        }()),
+        engine(registry, EngineConfig{PLAYROOM_DATA_DIR, PLAYROOM_GENERATED_DIR, 1}, ads, audio) {
+    engine.events().enabled = false;  // as in interactive play
+    engine.loadSceneNow(scene);
+    engine.frame(1.0 / 60);
+  }
+};
+
+void IdleFrame(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) rig.engine.frame(1.0 / 60);
+}
+BENCHMARK(IdleFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void TypingFrame(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    rig.engine.input().queueText("q");  // a wrong letter: the full test runs, nothing changes
+    rig.engine.frame(1.0 / 60);
+  }
+}
+BENCHMARK(TypingFrame)->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
+
+void PointerFrame(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  bool down = false;
+  for (auto _ : state) {
+    // Presses on empty sky: hit tests over every button, no click.
+    rig.engine.input().queuePointer({down ? PointerEvent::Up : PointerEvent::Down, {640, 20}});
+    down = !down;
+    rig.engine.frame(1.0 / 60);
+  }
+}
+BENCHMARK(PointerFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

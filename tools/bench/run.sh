@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Start-up and memory of Playroom side by side with a bare SDL2 program and Tux Typing,
+# each launched several times under Xvfb with the same first-frame probe, then the cost
+# of one headless frame. Prints the goals and whether each is met; exit 1 if one is not.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bash tools/setup.sh tuxtype
+build=build/bench
+cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_TESTS=OFF >/dev/null
+cmake --build $build --target playroom playroom_frame_bench first_frame_probe first_frame_launch bare_sdl
+runs=${RUNS:-15}
+
+display=:$((500 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+probe=$PWD/$build/tools/bench/libfirst_frame_probe.so
+launch=$build/tools/bench/first_frame_launch
+tux=$(command -v tuxtype || echo /usr/games/tuxtype)
+# Warm the file cache once, so every program is measured warm.
+for p in "$build/tools/bench/bare_sdl" "$build/playroom" "$tux"; do "$launch" "$probe" 1 warm -- "$p" >/dev/null 2>&1 || true; done
+
+results=$(mktemp)
+"$launch" "$probe" "$runs" bare_sdl -- "$build/tools/bench/bare_sdl" | tee -a "$results"
+"$launch" "$probe" "$runs" playroom -- "$build/playroom" | tee -a "$results"
+HOME=$(mktemp -d) "$launch" "$probe" "$runs" tuxtype -- "$tux" | tee -a "$results"
+
+frames=$($build/tools/bench/playroom_frame_bench --benchmark_format=csv 2>/dev/null | grep -E '^"(Idle|Typing|Pointer)Frame')
+echo "$frames" | awk -F, '{printf "%-22s %8.2f us per frame\n", $1, $3/1000}'
+
+python3 - "$results" <<'PY' "$frames"
+import sys
+rows = {l.split()[0]: (float(l.split()[1]), float(l.split()[2])) for l in open(sys.argv[1])}
+frames = [l.split(",") for l in sys.argv[2].splitlines() if l]
+bare, ours, tux = rows["bare_sdl"], rows["playroom"], rows["tuxtype"]
+worst_frame = max(float(f[2]) / 1000 for f in frames)  # real_time in ns -> us
+goals = [
+    ("first frame within 1.5x the bare SDL program", ours[0] <= 1.5 * bare[0], "%.1f ms vs %.1f ms" % (ours[0], bare[0])),
+    ("peak memory within 25 MiB of the bare SDL program", ours[1] <= bare[1] + 25, "%.1f MiB vs %.1f MiB" % (ours[1], bare[1])),
+    ("first frame faster than Tux Typing", ours[0] < tux[0], "%.1f ms vs %.1f ms" % (ours[0], tux[0])),
+    ("peak memory below Tux Typing", ours[1] < tux[1], "%.1f MiB vs %.1f MiB" % (ours[1], tux[1])),
+    ("headless frame under 50 us", worst_frame < 50, "worst %.2f us" % worst_frame),
+]
+ok = True
+for name, met, detail in goals:
+    print("%-4s %-52s %s" % ("ok" if met else "MISS", name, detail))
+    ok = ok and met
+sys.exit(0 if ok else 1)
+PY
