@@ -1,0 +1,47 @@
+#include "typing/WordTypingGame.h"
+
+#include "platform/GameObject.h"
+#include "platform/MissingReference.h"
+#include "platform/Sprite.h"
+
+namespace playroom {
+
+void WordTypingGame::wordFields(FieldVisitor& f) {
+  f("allWords", allWords);
+  f("WordsContainer", WordsContainer);
+  f("WordIndex", WordIndex);
+  f("wordGO", wordGO);
+  f("letterIndex", letterIndex);
+}
+
+void WordTypingGame::readWords() {
+  GameObject& all = need(allWords, "allWords");
+  WordsContainer.assign(all.children().begin(), all.children().end());
+}
+
+void WordTypingGame::WordGenerationFun() {
+  if (WordIndex < 0 || static_cast<size_t>(WordIndex) >= WordsContainer.size()) throw MissingReference("word index");
+  wordGO = &need(WordsContainer[static_cast<size_t>(WordIndex)], "word");
+  tilesFrom(*wordGO);
+  WordSetup setup = wordSetup();
+  if (setup.startColor)
+    for (GameObject* t : letterToType) need(need(t, "tile").get<Sprite>(), "tile sprite").color = *setup.startColor;
+  switch (setup.cursor) {
+    case WordSetup::Cursor::Fixed:
+      need(borderBox, "borderBox").setPosition(setup.cursorStart);
+      break;
+    case WordSetup::Cursor::FirstTile:
+    case WordSetup::Cursor::FirstTileXY:
+      if (!letterToType.empty()) {
+        Vec3 p = need(letterToType.front(), "tile").position();
+        if (setup.cursor == WordSetup::Cursor::FirstTileXY) p.z = 0;
+        need(borderBox, "borderBox").setPosition(p);
+      }
+      break;
+    case WordSetup::Cursor::None:
+      break;
+  }
+  letterIndex = static_cast<int>(letterToType.size());
+}
+
+}  // namespace playroom

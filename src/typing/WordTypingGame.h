@@ -1,0 +1,44 @@
+#pragma once
+// The letter keyboard for games that type whole words, one after another: the words are
+// the children of `allWords`, read into `WordsContainer` at start; WordGenerationFun
+// makes the word at `WordIndex` the one to type. Each game states how a new word is
+// set up (start color of its tiles, where the cursor box goes) and may add its own steps.
+#include <optional>
+#include <vector>
+
+#include "typing/LetterKeyboardGame.h"
+
+namespace playroom {
+
+class WordTypingGame : public LetterKeyboardGame {
+ public:
+  GameObject* allWords = nullptr;
+  std::vector<GameObject*> WordsContainer;  // children of allWords, in child order
+  int WordIndex = 0;
+  GameObject* wordGO = nullptr;
+  int letterIndex = 0;  // letters of the current word still to type
+
+  // Sets up the word at WordIndex: wordGO, letterToType, tile colors, cursor box and
+  // letterIndex. Games that add steps override it and call the base first.
+  virtual void WordGenerationFun();
+
+ protected:
+  struct WordSetup {
+    enum class Cursor {
+      Fixed,         // to `cursorStart`
+      FirstTile,     // to the first tile's world position
+      FirstTileXY,   // to the first tile's x and y, z = 0
+      None,          // the game has no cursor
+    } cursor = Cursor::None;
+    Vec3 cursorStart;
+    std::optional<Color> startColor;  // none: tiles keep their scene colors
+  };
+  virtual WordSetup wordSetup() const = 0;
+
+  // Scene-data fields of a word game, after the keyboard's.
+  void wordFields(FieldVisitor& f);
+  // WordsContainer = children of allWords.
+  void readWords();
+};
+
+}  // namespace playroom
