@@ -27,6 +27,16 @@ long peakKiB() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   const char* t0 = std::getenv("FIRST_FRAME_T0_NS");
   double ms = t0 ? ((now.tv_sec * 1e9 + now.tv_nsec) - std::atof(t0)) / 1e6 : -1;
+  // FIRST_FRAME_SMAPS=FILE keeps the memory map at that moment, to see where memory goes.
+  if (const char* maps = std::getenv("FIRST_FRAME_SMAPS")) {
+    FILE* in = std::fopen("/proc/self/smaps", "r");
+    FILE* out = std::fopen(maps, "w");
+    char buf[4096];
+    size_t n;
+    while (in && out && (n = std::fread(buf, 1, sizeof buf, in)) > 0) std::fwrite(buf, 1, n, out);
+    if (in) std::fclose(in);
+    if (out) std::fclose(out);
+  }
   if (const char* out = std::getenv("FIRST_FRAME_OUT"))
     if (FILE* f = std::fopen(out, "w")) {
       std::fprintf(f, "%.2f %ld\n", ms, peakKiB());

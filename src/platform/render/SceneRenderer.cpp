@@ -16,6 +16,7 @@
 #include "platform/TextLabel.h"
 #include "platform/UIImage.h"
 #include "platform/UISystem.h"
+#include "platform/render/BackdropPainter.h"
 
 namespace playroom::render {
 
@@ -33,9 +34,6 @@ uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 bool isUI(const GameObject& o) { return o.get<UIImage>() || o.get<TextLabel>() || o.get<Button>(); }
@@ -64,6 +62,10 @@ struct View {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
     : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
 
 void SceneRenderer::draw(const Engine& engine) {
   const AdsOverlay* ads = ads_;
@@ -173,96 +175,25 @@ void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool 
 }
 
 void SceneRenderer::drawBackdrop(const Backdrop& b) {
-  auto ui = [](float x, float y) { return UISystem::uiToScreen({x, y}); };
-
-  // Sky: a vertical gradient over the whole frame.
-  {
-    SDL_Color top = sdlColor(b.skyTop), bottom = sdlColor(b.skyBottom);
-    SDL_Vertex v[4];
-    SDL_FPoint p[4] = {out(0, 0), out(kW, 0), out(kW, kH), out(0, kH)};
-    for (int i = 0; i < 4; ++i) v[i] = {p[i], i < 2 ? top : bottom, {0, 0}};
-    int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
-  }
-
-  // Sun: a soft halo, friendly rays, the disk and a light spot on it.
-  if (b.sun && b.sunRadius > 0) {
-    Vec2 c = ui(b.sunPos.x, b.sunPos.y);
-    float r = b.sunRadius * kUiUnit;
-    drawTexture(cache_.shape(Shape::Glow), withAlpha(b.sunColor, 0.45f * b.sunColor.a), {c.x, c.y, r * 5, r * 5}, false);
-    Color ray = withAlpha(mix(b.sunColor, {1, 1, 1, 1}, 0.15f), 0.85f * b.sunColor.a);
-    for (int i = 0; i < 10; ++i) {
-      float a = i * 36.0f + 18;
-      float rad = a * kPi / 180;
-      float d = r * 1.45f;
-      Place at{c.x + std::sin(rad) * d, c.y - std::cos(rad) * d, r * 0.2f, r * 0.5f, a};
-      int pw = std::max(1, int(at.w * box_.scale)), ph = std::max(1, int(at.h * box_.scale));
-      drawTexture(cache_.shape(Shape::Rounded, pw, ph), ray, at, false);
+  int w = static_cast<int>(std::lround(kW * box_.scale)), h = static_cast<int>(std::lround(kH * box_.scale));
+  uint64_t key = backdropKey(b);
+  if (!backdrop_ || backdropKey_ != key || backdropW_ != w || backdropH_ != h) {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = nullptr;
+    if (SDL_Surface* s = paintBackdrop(b, w, h)) {
+      backdrop_ = SDL_CreateTextureFromSurface(sdl_, s);
+      SDL_FreeSurface(s);
     }
-    drawTexture(cache_.shape(Shape::Circle), b.sunColor, {c.x, c.y, 2 * r, 2 * r}, false);
-    drawTexture(cache_.shape(Shape::Circle), withAlpha(mix(b.sunColor, {1, 1, 1, 1}, 0.45f), 0.55f * b.sunColor.a),
-                {c.x - r * 0.22f, c.y - r * 0.22f, r * 1.1f, r * 1.1f}, false);
+    backdropKey_ = key;
+    backdropW_ = w;
+    backdropH_ = h;
   }
-
-  // Clouds: overlapping puffs on a flat base, with a pale blue underside.
-  struct Puff {
-    float x, y, r;
-  };
-  static constexpr Puff kPuffs[] = {{-0.8f, 0, 0.5f}, {-0.2f, 0.28f, 0.66f}, {0.5f, 0.12f, 0.55f}, {1.0f, -0.08f, 0.4f}};
-  for (const Cloud& cl : b.clouds) {
-    float s = cl.scale;
-    for (int layer = 0; layer < 2; ++layer) {
-      Color col = layer == 0 ? Color{0.8f, 0.87f, 0.96f, 0.9f} : Color{1, 1, 1, 1};
-      float dx = layer == 0 ? 0.05f : 0, dy = layer == 0 ? -0.1f : 0;
-      for (const Puff& p : kPuffs) {
-        Vec2 c = ui(cl.pos.x + (p.x + dx) * s, cl.pos.y + (p.y + dy) * s);
-        float d = 2 * p.r * s * kUiUnit;
-        drawTexture(cache_.shape(Shape::Circle), col, {c.x, c.y, d, d}, false);
-      }
-      Vec2 c = ui(cl.pos.x + (0.05f + dx) * s, cl.pos.y + (-0.2f + dy) * s);
-      drawRounded(col, {c.x, c.y, 2.5f * s * kUiUnit, 0.6f * s * kUiUnit});
-    }
-  }
-
-  // Hills: waves filled to the bottom, lighter at the crest, with a soft rim of light.
-  for (const Hill& hill : b.hills) {
-    const int steps = 64;
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    v.reserve((steps + 1) * 4);
-    SDL_Color top = sdlColor(mix(hill.color, {1, 1, 1, hill.color.a}, 0.08f));
-    SDL_Color bottom = sdlColor(shade(hill.color, 0.78f));
-    SDL_Color rim = sdlColor(withAlpha(mix(hill.color, {1, 1, 0.85f, 1}, 0.45f), 0.6f * hill.color.a));
-    SDL_Color rimEnd = sdlColor(withAlpha(hill.color, 0));
-    float wl = std::fabs(hill.wavelength) > 0.01f ? hill.wavelength : 0.01f;
-    for (int i = 0; i <= steps; ++i) {
-      float x = kW * i / steps;
-      float ux = (x - kW / 2) / kUiUnit;
-      float uy = hill.baseY + hill.amplitude * std::sin(2 * kPi * ux / wl + hill.phase);
-      float y = ui(0, uy).y;
-      v.push_back({out(x, y), top, {0, 0}});
-      v.push_back({out(x, kH + 2), bottom, {0, 0}});
-      if (i > 0) {
-        int a = (i - 1) * 2, c = i * 2;
-        idx.insert(idx.end(), {a, a + 1, c, c, a + 1, c + 1});
-      }
-    }
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
-    v.clear();
-    idx.clear();
-    for (int i = 0; i <= steps; ++i) {
-      float x = kW * i / steps;
-      float ux = (x - kW / 2) / kUiUnit;
-      float y = ui(0, hill.baseY + hill.amplitude * std::sin(2 * kPi * ux / wl + hill.phase)).y;
-      v.push_back({out(x, y), rim, {0, 0}});
-      v.push_back({out(x, y + 14), rimEnd, {0, 0}});
-      if (i > 0) {
-        int a = (i - 1) * 2, c = i * 2;
-        idx.insert(idx.end(), {a, a + 1, c, c, a + 1, c + 1});
-      }
-    }
-    SDL_RenderGeometry(sdl_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
-  }
+  if (!backdrop_) return;
+  // Opaque and pixel for pixel: the cheapest copy a software renderer has.
+  SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+  SDL_FPoint p = out(0, 0);
+  SDL_FRect dst{p.x, p.y, kW, kH};
+  SDL_RenderCopyF(sdl_, backdrop_, nullptr, &dst);
 }
 
 void SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {

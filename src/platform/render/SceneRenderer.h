@@ -30,6 +30,9 @@ class SceneRenderer {
   static constexpr SDL_Color kLetterboxColor{18, 20, 28, 255};
 
   SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = {});
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // The engine's active scene; the ads overlay comes from the engine's ads client when
   // it shows something (or from setAdsOverlay). Does not present.
@@ -66,6 +69,10 @@ class SceneRenderer {
   const AdsOverlay* ads_ = nullptr;
   Letterbox box_;
   SDL_FPoint origin_{0, 0};  // the frame's top-left in scaled coordinates
+  // The backdrop, painted once per look and output size.
+  SDL_Texture* backdrop_ = nullptr;
+  uint64_t backdropKey_ = 0;
+  int backdropW_ = 0, backdropH_ = 0;
 };
 
 }  // namespace playroom::render

@@ -1,13 +1,13 @@
 #include "platform/render/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <functional>
 #include <memory>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/render/ImageFiles.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace playroom::render {
@@ -35,8 +35,7 @@ bool shoot(const std::filesystem::path& png, std::string* error, const Assets& a
   }
   std::error_code ec;
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
-  if (IMG_SavePNG(surface.get(), png.string().c_str()) != 0) return fail(error, "cannot write " + png.string());
-  return true;
+  return savePng(surface.get(), png, error);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/render/TextureCache.h"
 
-#include <SDL_image.h>
+#include "platform/render/ImageFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,8 +150,9 @@ Tex TextureCache::file(const std::string& relative) {
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
   SDL_Surface* s = nullptr;
   if (auto path = assets_.find(relative)) {
-    s = IMG_Load(path->string().c_str());
-    if (!s) warnOnce("cannot read image " + path->string() + ": " + IMG_GetError());
+    std::string why;
+    s = loadImage(*path, &why);
+    if (!s) warnOnce("cannot read image " + path->string() + ": " + why);
   } else {
     warnOnce("no image file " + relative);
   }

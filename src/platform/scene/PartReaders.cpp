@@ -14,6 +14,7 @@
 #include "platform/UIImage.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/WheelJoint2D.h"
 
 namespace playroom {
 
@@ -176,6 +177,18 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("density", c.density);
     r.opt("friction", c.friction);
     r.opt("bounciness", c.bounciness);
+  });
+  part<WheelJoint2D>(obj, "wheelJoint", o, [&](JsonObjectReader& r, WheelJoint2D& w) {
+    r.opt("connectedBody", w.connectedBody);
+    r.opt("anchor", w.anchor);
+    r.opt("connectedAnchor", w.connectedAnchor);
+    r.opt("suspensionAngle", w.suspensionAngle);
+    r.opt("useMotor", w.useMotor);
+    r.opt("motorSpeed", w.motorSpeed);
+    r.opt("maxMotorTorque", w.maxMotorTorque);
+    r.opt("frequency", w.frequency);
+    r.opt("dampingRatio", w.dampingRatio);
+    r.opt("breakTorque", w.breakTorque);
   });
   return onClick;
 }

@@ -8,7 +8,7 @@
 //   { "objects": [ OBJECT, ... ] }
 // OBJECT: { "name", "tag", "active", "layer", "pos": [x,y(,z)], "rotation",
 //           parts: "sprite" "image" "label" "button" "sound" "particles" "animator"
-//                  "material" "camera" "backdrop" "body" "collider",
+//                  "material" "camera" "backdrop" "body" "collider" "wheelJoint",
 //           "scripts": { "ClassName": { "field": value | "Object/Path" | ["paths"] | "Parent/*" } },
 //           "children": [ OBJECT, ... ] }
 //   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }

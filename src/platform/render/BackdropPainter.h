@@ -1,0 +1,21 @@
+#pragma once
+// Paints a Backdrop (sky gradient, sun, clouds, hills) into an RGBA surface of the
+// game frame's output size, on the CPU. The renderer does this once per backdrop and
+// size and then copies one texture a frame: drawing the same landscape with triangles
+// every frame costs a software renderer most of its frame time.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace playroom {
+class Backdrop;
+}
+
+namespace playroom::render {
+
+// w x h output pixels for the 1280x800 reference frame. The caller frees the surface.
+SDL_Surface* paintBackdrop(const Backdrop& b, int w, int h);
+// Changes whenever a value that shows changes; with the size it keys the cached texture.
+uint64_t backdropKey(const Backdrop& b);
+
+}  // namespace playroom::render
