@@ -1,18 +1,33 @@
 #include "app/WindowRun.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <exception>
 
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/audio/MixerAudio.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
 #include "platform/window/GameWindow.h"
 
 namespace playroom {
+
+namespace {
+// PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up.
+void trace(const char* step) {
+  static const bool on = std::getenv("PLAYROOM_STARTUP_TRACE") != nullptr;
+  static const auto t0 = std::chrono::steady_clock::now();
+  if (on)
+    std::fprintf(stderr, "startup %7.2f ms  %s\n",
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), step);
+}
+}  // namespace
 
 int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
   bool scripted = !o.script.empty();
@@ -22,10 +37,34 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   MixerAudio audio;
   Engine engine(registry, config, ads, audio);
   engine.events().enabled = scripted;
-  engine.loadSceneNow(o.scene);
+  // The scene and the pictures and texts of its first frame are made on a second
+  // thread while this one opens the window: the two take about as long, and the
+  // window spends much of its time waiting for the display server.
+  std::unique_ptr<render::SceneRenderer> prepared;
+  std::exception_ptr failed;
+  trace("engine");
+  std::thread prepare([&] {
+    try {
+      engine.loadSceneNow(o.scene);
+      trace("scene loaded");
+      if (o.fullscreen) return;  // the size is the screen's, known once the window is open
+      prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
+      prepared->setPrepareSize(o.width, o.height);
+      prepared->draw(engine);
+      trace("first frame prepared");
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
   GameWindow window;
   std::string error;
-  if (!window.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error)) {
+  bool opened = window.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
+  trace("window open");
+  prepare.join();
+  if (failed) std::rethrow_exception(failed);
+  if (opened) window.adoptPrepared(std::move(prepared));
+  trace("textures made");
+  if (!opened) {
     std::cerr << "playroom: cannot open a window: " << error << '\n';
     return 1;
   }
@@ -61,6 +100,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     engine.frame(dt);
     window.present(engine);
     if (first) {
+      trace("first frame shown");
       first = false;
       if (o.firstFrameExit) break;
       audio.open();  // after the first frame, so the menu shows without waiting for it

@@ -1,5 +1,8 @@
 // Playroom: the main menu and its games, in a window or headless under a script.
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iostream>
 
 #include "app/AllScripts.h"
@@ -33,6 +36,11 @@ int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const Engin
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // One malloc arena: the start-up thread's freed memory is then reused by the main
+  // thread instead of staying mapped in an arena of its own (about 1.5 MiB).
+  mallopt(M_ARENA_MAX, 1);
+#endif
   AppOptions options;
   try {
     options = parseOptions(argc, argv);

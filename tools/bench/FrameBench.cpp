@@ -4,7 +4,10 @@
 #include "app/AllScripts.h"
 #include "platform/AdsClient.h"
 #include "platform/AudioDevice.h"
+#include "platform/Backdrop.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/render/BackdropPainter.h"
 
 namespace {
 using namespace playroom;
@@ -53,6 +56,16 @@ void PointerFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(PointerFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+// Painting the menu's landscape once (start-up, and each window size change).
+void PaintBackdrop(benchmark::State& state) {
+  Rig rig(0);
+  const Backdrop* b = nullptr;
+  rig.engine.scene()->forEach([&](GameObject& o) {
+    if (!b) b = o.get<Backdrop>();
+  });
+  for (auto _ : state) SDL_FreeSurface(render::paintBackdrop(*b, 1280, 800));
+}
+BENCHMARK(PaintBackdrop)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -19,24 +19,40 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 probe=$PWD/$build/tools/bench/libfirst_frame_probe.so
 launch=$build/tools/bench/first_frame_launch
-tux=$(command -v tuxtype || echo /usr/games/tuxtype)
-# Warm the file cache once, so every program is measured warm.
-for p in "$build/tools/bench/bare_sdl" "$build/playroom" "$tux"; do "$launch" "$probe" 1 warm -- "$p" >/dev/null 2>&1 || true; done
+# Tux Typing is installed setgid "games", and the loader ignores LD_PRELOAD for such
+# programs: a plain copy of it is measured instead. Windowed, like the others.
+tux=$(mktemp -d)/tuxtype
+cp "$(command -v tuxtype || echo /usr/games/tuxtype)" "$tux"
+export HOME=$(mktemp -d)  # Tux Typing writes its settings there
+programs=("bare_sdl|$build/tools/bench/bare_sdl" "playroom|$build/playroom" "tuxtype|$tux --window")
 
-results=$(mktemp)
-"$launch" "$probe" "$runs" bare_sdl -- "$build/tools/bench/bare_sdl" | tee -a "$results"
-"$launch" "$probe" "$runs" playroom -- "$build/playroom" | tee -a "$results"
-HOME=$(mktemp -d) "$launch" "$probe" "$runs" tuxtype -- "$tux" | tee -a "$results"
+# One warm-up run each, then the programs in turn, so that a slow spell of the machine
+# falls on all of them alike.
+results=$(mktemp) log=$(mktemp)
+for p in "${programs[@]}"; do $launch "$probe" 1 warm -- ${p#*|} >/dev/null 2>&1 || true; done
+for _ in $(seq "$runs"); do
+  for p in "${programs[@]}"; do
+    $launch "$probe" 1 "${p%%|*}" -- ${p#*|} >> "$results" 2>>"$log" || { cat "$log"; exit 1; }
+  done
+done
 
-frames=$($build/tools/bench/playroom_frame_bench --benchmark_format=csv 2>/dev/null | grep -E '^"(Idle|Typing|Pointer)Frame')
-echo "$frames" | awk -F, '{printf "%-22s %8.2f us per frame\n", $1, $3/1000}'
+bench=$($build/tools/bench/playroom_frame_bench --benchmark_format=csv 2>/dev/null | grep -E '^"')
+# CSV: name, iterations, real_time, cpu_time, time_unit, ...
+echo "$bench" | awk -F, '{gsub(/"/, "", $1); printf "%-18s %9.2f %s\n", $1, $3, $5}'
+frames=$(echo "$bench" | grep -E '^"(Idle|Typing|Pointer)Frame')
 
 python3 - "$results" <<'PY' "$frames"
-import sys
-rows = {l.split()[0]: (float(l.split()[1]), float(l.split()[2])) for l in open(sys.argv[1])}
+import statistics, sys
+runs = {}
+for line in open(sys.argv[1]):
+    name, ms, mib, _ = line.split()
+    runs.setdefault(name, []).append((float(ms), float(mib)))
+rows = {n: (statistics.median(r[0] for r in v), statistics.median(r[1] for r in v)) for n, v in runs.items()}
+for n, (ms, mib) in rows.items():
+    print("%-9s first frame %6.1f ms   peak memory %5.1f MiB   (median of %d runs)" % (n, ms, mib, len(runs[n])))
 frames = [l.split(",") for l in sys.argv[2].splitlines() if l]
 bare, ours, tux = rows["bare_sdl"], rows["playroom"], rows["tuxtype"]
-worst_frame = max(float(f[2]) / 1000 for f in frames)  # real_time in ns -> us
+worst_frame = max(float(f[2]) for f in frames)  # real_time, in microseconds
 goals = [
     ("first frame within 1.5x the bare SDL program", ours[0] <= 1.5 * bare[0], "%.1f ms vs %.1f ms" % (ours[0], bare[0])),
     ("peak memory within 25 MiB of the bare SDL program", ours[1] <= bare[1] + 25, "%.1f MiB vs %.1f MiB" % (ours[1], bare[1])),

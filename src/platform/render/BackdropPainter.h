@@ -15,6 +15,10 @@ namespace playroom::render {
 
 // w x h output pixels for the 1280x800 reference frame. The caller frees the surface.
 SDL_Surface* paintBackdrop(const Backdrop& b, int w, int h);
+// Paints rows [rowBegin, rowEnd) of the same picture into RGBA32 pixels (for example a
+// locked texture, so that no second copy of the frame is made). Disjoint row ranges
+// may be painted at the same time on different threads.
+void paintBackdropRows(const Backdrop& b, void* pixels, int pitch, int w, int h, int rowBegin, int rowEnd);
 // Changes whenever a value that shows changes; with the size it keys the cached texture.
 uint64_t backdropKey(const Backdrop& b);
 

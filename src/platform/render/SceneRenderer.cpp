@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/Backdrop.h"
@@ -67,6 +68,11 @@ SceneRenderer::~SceneRenderer() {
   if (backdrop_) SDL_DestroyTexture(backdrop_);
 }
 
+void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
+  sdl_ = renderer;
+  cache_.attachRenderer(renderer);
+}
+
 void SceneRenderer::draw(const Engine& engine) {
   const AdsOverlay* ads = ads_;
   // The house-ads client draws itself through the overlay view; other clients show nothing.
@@ -76,7 +82,8 @@ void SceneRenderer::draw(const Engine& engine) {
 
 void SceneRenderer::begin() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) w = int(kW), h = int(kH);
+  if (!sdl_) w = prepareW_, h = prepareH_;
+  else if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) w = int(kW), h = int(kH);
   box_ = Letterbox::fit(w, h);
   SDL_RenderSetLogicalSize(sdl_, 0, 0);
   SDL_RenderSetViewport(sdl_, nullptr);
@@ -86,8 +93,8 @@ void SceneRenderer::begin() {
   SDL_RenderSetScale(sdl_, box_.scale, box_.scale);
   origin_ = {box_.offsetX / box_.scale, box_.offsetY / box_.scale};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
-  SDL_RenderClear(sdl_);
+  // No clear: the frame is covered by the background or the backdrop, and finish()
+  // paints the bars around it.
 }
 
 void SceneRenderer::finish() {
@@ -120,13 +127,23 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
     w = t.w * k;
     h = t.h * k;
   }
-  SDL_Color s = sdlColor(c);
-  SDL_SetTextureColorMod(t.texture, s.r, s.g, s.b);
-  SDL_SetTextureAlphaMod(t.texture, s.a);
+  // Textures are made at (about) their output size; within a few pixels of it they are
+  // drawn at exactly that size, which a software renderer copies without scaling.
+  float s = box_.scale;
+  if (std::fabs(t.w - w * s) <= 4.5f && std::fabs(t.h - h * s) <= 4.5f) {
+    w = t.w / s;
+    h = t.h / s;
+  }
+  SDL_Color sc = sdlColor(c);
+  SDL_SetTextureColorMod(t.texture, sc.r, sc.g, sc.b);
+  SDL_SetTextureAlphaMod(t.texture, sc.a);
   SDL_FPoint p = out(at.cx - w / 2, at.cy - h / 2);
   SDL_FRect dst{p.x, p.y, w, h};
   int flip = (at.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.h < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, at.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // The plain copy when nothing turns: the software renderer's turning copy goes through
+  // a scratch surface even at 0 degrees, several times slower.
+  if (at.angle == 0 && flip == 0) SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
+  else SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, at.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
@@ -154,9 +171,9 @@ void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool 
   Tex t;
   float w = 0, h = 0;
   if (emoji) {
-    t = cache_.emoji(text);
-    if (!t) return;
     h = emPx * 1.17f;  // the emoji bitmaps stand a little taller than one em
+    t = cache_.emoji(text, static_cast<int>(std::lround(h * box_.scale)));
+    if (!t) return;
     w = h * t.w / std::max(t.h, 1);
   } else {
     // Made at the output's pixel size, so text stays sharp in a big window.
@@ -175,14 +192,21 @@ void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool 
 }
 
 void SceneRenderer::drawBackdrop(const Backdrop& b) {
+  if (!sdl_) return;  // preparing: painted straight into its texture once there is one
   int w = static_cast<int>(std::lround(kW * box_.scale)), h = static_cast<int>(std::lround(kH * box_.scale));
   uint64_t key = backdropKey(b);
   if (!backdrop_ || backdropKey_ != key || backdropW_ != w || backdropH_ != h) {
     if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = nullptr;
-    if (SDL_Surface* s = paintBackdrop(b, w, h)) {
-      backdrop_ = SDL_CreateTextureFromSurface(sdl_, s);
-      SDL_FreeSurface(s);
+    backdrop_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (backdrop_ && SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) == 0) {
+      // Two threads, one half of the rows each: the landscape is the biggest piece of
+      // work of a first frame.
+      std::thread lower([&] { paintBackdropRows(b, pixels, pitch, w, h, h / 2, h); });
+      paintBackdropRows(b, pixels, pitch, w, h, 0, h / 2);
+      lower.join();
+      SDL_UnlockTexture(backdrop_);
     }
     backdropKey_ = key;
     backdropW_ = w;
@@ -199,7 +223,13 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
 void SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
-  fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
+  // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.
+  const Backdrop* backdrop = nullptr;
+  if (scene)
+    scene->forEach([&](GameObject& o) {
+      if (!backdrop && o.activeInScene()) backdrop = o.get<Backdrop>();
+    });
+  if (!backdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
 
   if (scene) {
     View world = View::of(cam);

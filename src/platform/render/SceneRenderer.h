@@ -40,6 +40,14 @@ class SceneRenderer {
   // The same for any scene (tests, tools); scene may be null (an empty frame).
   void drawScene(const Scene* scene, const AdsOverlay* ads);
 
+  // A renderer made with a null SDL renderer only prepares: drawing makes the surfaces
+  // of every picture and text without drawing. Attaching the real renderer turns them
+  // into textures. Used to prepare the first frame off the main thread while the window
+  // opens.
+  void attachRenderer(SDL_Renderer* renderer);
+  // The output size to prepare for (the size the window will open with).
+  void setPrepareSize(int w, int h) { prepareW_ = w, prepareH_ = h; }
+
   // Overrides the overlay found on the engine's ads client (null: find it again).
   void setAdsOverlay(const AdsOverlay* ads) { ads_ = ads; }
 
@@ -73,6 +81,7 @@ class SceneRenderer {
   SDL_Texture* backdrop_ = nullptr;
   uint64_t backdropKey_ = 0;
   int backdropW_ = 0, backdropH_ = 0;
+  int prepareW_ = 1280, prepareH_ = 800;
 };
 
 }  // namespace playroom::render

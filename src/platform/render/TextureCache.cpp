@@ -37,10 +37,17 @@ TextureCache::~TextureCache() {
   if (ttfStarted_) TTF_Quit();
 }
 
+namespace {
+void release(Tex& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.pending) SDL_FreeSurface(t.pending);
+  t = {};
+}
+}  // namespace
+
 void TextureCache::clear() {
   auto drop = [](auto& m) {
-    for (auto& [k, t] : m)
-      if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : m) release(t);
     m.clear();
   };
   drop(pictures_);
@@ -53,23 +60,50 @@ void TextureCache::warnOnce(const std::string& what) {
 }
 
 TTF_Font* TextureCache::font(const std::string& file, int points) {
-  auto key = std::make_pair(file, points);
-  if (auto it = openFonts_.find(key); it != openFonts_.end()) return it->second;
-  if (!ttfStarted_) {
-    if (TTF_Init() != 0) {
-      warnOnce(std::string("cannot start the font library: ") + TTF_GetError());
-      return openFonts_[key] = nullptr;
+  // One face per font file, resized for each use: every face of its own would parse the
+  // font's tables again and keep them (a few hundred KiB a size).
+  TTF_Font* f = nullptr;
+  if (auto it = openFonts_.find({file, 0}); it != openFonts_.end()) {
+    f = it->second;
+  } else {
+    if (!ttfStarted_) {
+      if (TTF_Init() != 0) {
+        warnOnce(std::string("cannot start the font library: ") + TTF_GetError());
+        return openFonts_[{file, 0}] = nullptr;
+      }
+      ttfStarted_ = true;
     }
-    ttfStarted_ = true;
+    f = TTF_OpenFont(file.c_str(), points);
+    if (!f) warnOnce("cannot open font " + file + ": " + TTF_GetError());
+    openFonts_[{file, 0}] = f;
+    fontSizes_[f] = points;
   }
-  TTF_Font* f = TTF_OpenFont(file.c_str(), points);
-  if (!f) warnOnce("cannot open font " + file + ": " + TTF_GetError());
-  return openFonts_[key] = f;
+  if (f && fontSizes_[f] != points) {
+    if (TTF_SetFontSize(f, points) != 0) return nullptr;
+    fontSizes_[f] = points;
+  }
+  return f;
+}
+
+void TextureCache::attachRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  auto convert = [this](auto& m) {
+    for (auto& [k, t] : m)
+      if (t.pending) {
+        SDL_Surface* s = t.pending;
+        t.pending = nullptr;
+        t = upload(s);
+      }
+  };
+  convert(pictures_);
+  convert(shapes_);
+  convert(texts_);
 }
 
 Tex TextureCache::upload(SDL_Surface* s) {
   Tex t;
   if (!s) return t;
+  if (!renderer_) return {nullptr, s->w, s->h, s};
   t.texture = SDL_CreateTextureFromSurface(renderer_, s);
   t.w = s->w;
   t.h = s->h;
@@ -115,34 +149,57 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
   auto key = std::make_tuple(static_cast<int>(s), w, h, cornerPx);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
   if (shapes_.size() >= kMaxShapes) {
-    for (auto& [k, t] : shapes_) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : shapes_) release(t);
     shapes_.clear();
   }
   return shapes_[key] = upload(shapeSurface(s, w, h, cornerPx));
 }
 
-SDL_Surface* TextureCache::glyphSurface(const std::string& utf8) {
-  TTF_Font* f = font(fonts_.bold, kGlyphPoints);
-  if (!f || utf8.empty()) return nullptr;
-  return rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+int TextureCache::sizeStep(int drawH, int full) {
+  if (drawH <= 0) return full;
+  int step = 4;
+  return std::min(full, (drawH + step - 1) / step * step);
 }
 
-SDL_Surface* TextureCache::emojiSurface(const std::string& utf8) {
+SDL_Surface* TextureCache::glyphSurface(const std::string& utf8, int points) {
+  TTF_Font* f = font(fonts_.bold, std::max(points, 4));
+  if (!f || utf8.empty()) return nullptr;
+  return TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+SDL_Surface* TextureCache::emojiSurface(const std::string& utf8, int height) {
   TTF_Font* f = font(fonts_.emoji, kEmojiPoints);
   if (!f || utf8.empty()) return nullptr;
-  return rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+  SDL_Surface* full = rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+  // The font library keeps each rendered glyph; an emoji is 70 KiB of color and ours
+  // is kept as a texture anyway, so its copy is dropped (setting the size flushes it).
+  TTF_SetFontSize(f, kEmojiPoints);
+  if (!full || height <= 0 || height >= full->h) return full;
+  // The font has one bitmap size; smaller pictures are made smaller once, here.
+  int w = std::max(1, full->w * height / full->h);
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (small && SDL_SoftStretchLinear(full, nullptr, small, nullptr) != 0) {
+    SDL_FreeSurface(small);
+    small = nullptr;
+  }
+  if (!small) return full;
+  SDL_FreeSurface(full);
+  return small;
 }
 
-Tex TextureCache::glyph(const std::string& utf8) {
-  std::string key = "glyph:" + utf8;
+Tex TextureCache::glyph(const std::string& utf8, int drawH) {
+  // Andika's line is about 1.24 em: points for a line of the drawn height.
+  int h = sizeStep(drawH, kGlyphPoints * 124 / 100);
+  std::string key = "glyph:" + utf8 + "@" + std::to_string(h);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-  return pictures_[key] = upload(glyphSurface(utf8));
+  return pictures_[key] = upload(glyphSurface(utf8, h * 100 / 124));
 }
 
-Tex TextureCache::emoji(const std::string& utf8) {
-  std::string key = "emoji:" + utf8;
+Tex TextureCache::emoji(const std::string& utf8, int drawH) {
+  int h = sizeStep(drawH, kEmojiBitmapHeight);
+  std::string key = "emoji:" + utf8 + "@" + std::to_string(h);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-  return pictures_[key] = upload(emojiSurface(utf8));
+  return pictures_[key] = upload(emojiSurface(utf8, h < kEmojiBitmapHeight ? h : 0));
 }
 
 Tex TextureCache::file(const std::string& relative) {
@@ -168,9 +225,9 @@ Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
   if (kind == "shape") {
     if (auto s = shapeFromName(rest)) return shape(*s, drawW, drawH);
   } else if (kind == "glyph") {
-    return glyph(rest);
+    return glyph(rest, drawH);
   } else if (kind == "emoji") {
-    return emoji(rest);
+    return emoji(rest, drawH);
   } else if (kind == "file") {
     return file(rest);
   }
@@ -185,12 +242,12 @@ Tex TextureCache::text(const std::string& utf8, int pixelSize, bool bold, Color 
   auto key = std::make_tuple(utf8, pixelSize, bold, rgbaKey);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   if (texts_.size() >= kMaxTexts) {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts_) release(t);
     texts_.clear();
   }
   TTF_Font* f = font(bold ? fonts_.bold : fonts_.regular, pixelSize);
   SDL_Surface* s = nullptr;
-  if (f) s = rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255}));
+  if (f) s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255});
   return texts_[key] = upload(s);
 }
 

@@ -28,6 +28,8 @@ struct FontFiles {
 struct Tex {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  // Made before a renderer was attached: the surface waits to become the texture.
+  SDL_Surface* pending = nullptr;
   explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -35,6 +37,7 @@ class TextureCache {
  public:
   static constexpr int kGlyphPoints = 160;  // big enough to scale down crisply
   static constexpr int kEmojiPoints = 109;  // the emoji font's only bitmap size
+  static constexpr int kEmojiBitmapHeight = 128;
   static constexpr int kShapeSide = 256;
 
   TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = {});
@@ -47,19 +50,29 @@ class TextureCache {
   Tex picture(const std::string& image, int drawW, int drawH);
   // cornerPx applies to the rounded shape; below 0 it is a quarter of the short side.
   Tex shape(Shape s, int drawW = kShapeSide, int drawH = kShapeSide, int cornerPx = -1);
-  Tex glyph(const std::string& utf8);
-  Tex emoji(const std::string& utf8);
+  // drawH: the height it will be drawn at, in output pixels (0: the full size). Made
+  // near that size, so that drawing does not shrink a big picture every frame.
+  Tex glyph(const std::string& utf8, int drawH = 0);
+  Tex emoji(const std::string& utf8, int drawH = 0);
   Tex file(const std::string& relative);
   // A line of text in the given color, pixelSize being the font's em in output pixels.
   Tex text(const std::string& utf8, int pixelSize, bool bold, Color color);
 
   // Surfaces behind the textures (the caller frees them); null on failure.
   static SDL_Surface* shapeSurface(Shape s, int w, int h, int cornerPx = -1);
-  SDL_Surface* glyphSurface(const std::string& utf8);
-  SDL_Surface* emojiSurface(const std::string& utf8);
+  SDL_Surface* glyphSurface(const std::string& utf8, int points = kGlyphPoints);
+  SDL_Surface* emojiSurface(const std::string& utf8, int height = 0);
+  // Heights come in steps, so that a picture that grows slowly does not make a texture
+  // a frame; never above the full size.
+  static int sizeStep(int drawH, int full);
 
   // Drops every texture (e.g. when the renderer's textures were lost).
   void clear();
+
+  // A cache made without a renderer (null) keeps surfaces only; attaching the renderer
+  // turns them into textures. Start-up uses this to make the first frame's pictures
+  // and texts on a second thread while the window opens.
+  void attachRenderer(SDL_Renderer* renderer);
 
  private:
   TTF_Font* font(const std::string& file, int points);
@@ -70,7 +83,8 @@ class TextureCache {
   const Assets& assets_;
   FontFiles fonts_;
   bool ttfStarted_ = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;
+  std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;  // by file (size 0)
+  std::map<TTF_Font*, int> fontSizes_;                            // the size each is set to
   std::map<std::string, Tex> pictures_;
   std::map<std::tuple<int, int, int, int>, Tex> shapes_;
   std::map<std::tuple<std::string, int, bool, uint32_t>, Tex> texts_;

@@ -73,6 +73,12 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
   return true;
 }
 
+void GameWindow::adoptPrepared(std::unique_ptr<render::SceneRenderer> prepared) {
+  if (!prepared || !sdl_) return;
+  prepared->attachRenderer(sdl_);
+  scene_ = std::move(prepared);
+}
+
 void GameWindow::toggleFullscreen() {
   if (!window_) return;
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -32,6 +32,9 @@ class GameWindow {
 
   // Starts SDL video and events if nobody did, opens the window and its renderer.
   bool open(const WindowOptions& options, const Assets& assets, std::string* error);
+  // Takes a scene renderer prepared without a renderer (SceneRenderer::attachRenderer):
+  // its pictures and texts become this window's textures. Null keeps the own one.
+  void adoptPrepared(std::unique_ptr<render::SceneRenderer> prepared);
   bool isOpen() const { return window_ != nullptr; }
 
   // Hands the events since the last call to the engine's input. False when the window
