@@ -1,34 +1,14 @@
 // The cost of one headless frame of the shipped scenes, idle and while a child types.
 #include <benchmark/benchmark.h>
 
-#include "app/AllScripts.h"
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
+#include "BenchRig.h"
 #include "platform/Backdrop.h"
-#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/render/BackdropPainter.h"
 
 namespace {
 using namespace playroom;
-
-struct Rig {
-  ScriptRegistry registry;
-  RecordingAdsClient ads;
-  SilentAudio audio;
-  Engine engine;
-  explicit Rig(int scene)
-      : registry([] {
-          ScriptRegistry r;
-          registerAllScripts(r);
-          return r;
-        }()),
-        engine(registry, EngineConfig{PLAYROOM_DATA_DIR, PLAYROOM_GENERATED_DIR, 1}, ads, audio) {
-    engine.events().enabled = false;  // as in interactive play
-    engine.loadSceneNow(scene);
-    engine.frame(1.0 / 60);
-  }
-};
+using playroom::bench::Rig;
 
 void IdleFrame(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
@@ -68,4 +48,3 @@ void PaintBackdrop(benchmark::State& state) {
 BENCHMARK(PaintBackdrop)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,4 @@
+// The frame benchmarks: every *Bench.cpp in this folder adds its own.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
