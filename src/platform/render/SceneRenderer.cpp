@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kW = Camera::kReferenceWidth, kH = Camera::kReferenceHeight;
 constexpr float kUiUnit = 80;  // reference pixels per UI unit
-constexpr float kPi = 3.14159265358979f;
 constexpr float kPressedShade = 0.8f;
 // Rounded corners: a quarter of the short side, but big panels stop at this radius so
 // they do not turn into pills.

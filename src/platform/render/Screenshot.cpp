@@ -19,11 +19,12 @@ bool fail(std::string* error, std::string what) {
   return false;
 }
 
+// Draws into a w x h surface; saves it when png is not empty.
 bool shoot(const std::filesystem::path& png, std::string* error, const Assets& assets,
-           const std::function<void(SceneRenderer&)>& drawInto) {
+           const std::function<void(SceneRenderer&)>& drawInto, int w = Camera::kReferenceWidth,
+           int h = Camera::kReferenceHeight) {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, Camera::kReferenceWidth, Camera::kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   if (!surface) return fail(error, "cannot make the frame surface");
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(SDL_CreateSoftwareRenderer(surface.get()),
                                                                      SDL_DestroyRenderer);
@@ -33,6 +34,7 @@ bool shoot(const std::filesystem::path& png, std::string* error, const Assets& a
     drawInto(renderer);
     SDL_RenderFlush(sdl.get());
   }
+  if (png.empty()) return true;
   std::error_code ec;
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
   return savePng(surface.get(), png, error);
@@ -42,6 +44,10 @@ bool shoot(const std::filesystem::path& png, std::string* error, const Assets& a
 
 bool writeScreenshot(const Engine& engine, const std::filesystem::path& png, std::string* error) {
   return shoot(png, error, engine.assets(), [&](SceneRenderer& r) { r.draw(engine); });
+}
+
+bool renderOffscreen(const Engine& engine, int w, int h, std::string* error) {
+  return shoot({}, error, engine.assets(), [&](SceneRenderer& r) { r.draw(engine); }, w, h);
 }
 
 bool writeSceneScreenshot(const Scene* scene, const Assets& assets, const AdsOverlay* ads,

@@ -17,6 +17,9 @@ bool writeScreenshot(const Engine& engine, const std::filesystem::path& png, std
 // The same for any scene (may be null) and overlay (may be null).
 bool writeSceneScreenshot(const Scene* scene, const Assets& assets, const AdsOverlay* ads,
                           const std::filesystem::path& png, std::string* error);
+// Draws the current frame into an offscreen w x h frame and drops it (tests of odd
+// window sizes).
+bool renderOffscreen(const Engine& engine, int w, int h, std::string* error);
 
 }  // namespace playroom::render
 

@@ -2,24 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace playroom {
 
 using nlohmann::json;
 
 void readJson(const json& j, const JsonSpot& s, int& out) {
-  if (j.is_number_integer()) {
-    out = j.get<int>();
-  } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-    out = static_cast<int>(j.get<double>());
-  } else {
-    s.fail("expected a whole number, got " + j.dump());
-  }
+  if (!j.is_number()) s.fail("expected a whole number, got " + j.dump());
+  double d = j.is_number_unsigned() ? static_cast<double>(j.get<uint64_t>())
+             : j.is_number_integer() ? static_cast<double>(j.get<int64_t>())
+                                     : j.get<double>();
+  if (std::floor(d) != d) s.fail("expected a whole number, got " + j.dump());
+  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) s.fail("number out of range: " + j.dump());
+  out = static_cast<int>(d);
 }
 
 void readJson(const json& j, const JsonSpot& s, float& out) {
   if (!j.is_number()) s.fail("expected a number, got " + j.dump());
-  out = j.get<float>();
+  double d = j.get<double>();
+  // Converting a double beyond the float range is undefined: refuse it instead.
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) s.fail("number out of range: " + j.dump());
+  out = static_cast<float>(d);
 }
 
 void readJson(const json& j, const JsonSpot& s, bool& out) {
@@ -37,8 +41,9 @@ std::vector<float> numbers(const json& j, const JsonSpot& s, size_t lo, size_t h
   if (!j.is_array() || j.size() < lo || j.size() > hi) s.fail(std::string("expected ") + what + ", got " + j.dump());
   std::vector<float> v;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) s.at(i).fail("expected a number, got " + j[i].dump());
-    v.push_back(j[i].get<float>());
+    float f = 0;
+    readJson(j[i], s.at(i), f);
+    v.push_back(f);
   }
   return v;
 }

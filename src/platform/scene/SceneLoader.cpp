@@ -126,7 +126,8 @@ json SceneLoader::parseFile(const std::filesystem::path& file, const std::string
   buf << in.rdbuf();
   try {
     return json::parse(buf.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Syntax errors, and numbers too big for any type (1e400).
     throw SceneError(shown, "", std::string("malformed JSON: ") + e.what());
   }
 }

@@ -1,0 +1,35 @@
+#pragma once
+// A child with no plan: seeded random input for every scene, headless. Taps and drags
+// anywhere and on every button, held presses, several fingers, typed text of every
+// kind, held keys, lost focus, long frames, offscreen frames at odd window sizes, and
+// scene changes through the games' own controls. The same seed replays the same run.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace playroom::monkey {
+
+struct MonkeyConfig {
+  uint64_t seed = 1;
+  long eventsPerScene = 10000;
+  std::vector<int> scenes;    // empty: every scene in the data folder
+  long renderEvery = 5000;    // an offscreen frame at a random size every so many events (0: never)
+  std::string dataDir = PLAYROOM_DATA_DIR;
+};
+
+struct MonkeyReport {
+  long events = 0, frames = 0, sceneLoads = 0, quits = 0, renders = 0;
+  std::map<int, long> eventsInScene;  // by the scene active when the event came
+  // Heap in use (bytes), sampled while playing: after the warm-up, and the highest of
+  // the last part of the run. Growth between them is a leak.
+  size_t heapAfterWarmUp = 0, heapLate = 0;
+  std::string failure;  // empty when all went well
+};
+
+MonkeyReport runMonkey(const MonkeyConfig& config);
+
+// Heap bytes in use now (the sanitizer's count under AddressSanitizer).
+size_t heapInUse();
+
+}  // namespace playroom::monkey
