@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build and once under AddressSanitizer
-# and UndefinedBehaviorSanitizer. "tools/test.sh quick" runs only the normal build.
+# and UndefinedBehaviorSanitizer, then a minute of fuzzing the scene loader.
+# "tools/test.sh quick" runs only the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -15,5 +16,7 @@ run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${1:-}" != quick ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   run build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPLAYROOM_SANITIZE=ON -DPLAYROOM_BENCH=OFF
+  # A minute of fuzzing the scene loader (clang's libFuzzer).
+  bash tools/fuzz.sh 60
 fi
 echo "All tests passed."

@@ -9,6 +9,7 @@
 #include <thread>
 #include <exception>
 
+#include "platform/FrameClock.h"
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/render/SceneRenderer.h"
@@ -30,6 +31,11 @@ void trace(const char* step) {
 }  // namespace
 
 int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
+  // Without its fonts the game shows no letters at all: say which one is missing.
+  if (std::string missing = render::FontFiles::standard().missing(); !missing.empty()) {
+    std::cerr << "playroom: " << missing << '\n';
+    return 1;
+  }
   bool scripted = !o.script.empty();
   HouseAdsClient houseAds;
   RecordingAdsClient recording;
@@ -89,14 +95,17 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
 
   using Clock = std::chrono::steady_clock;
   constexpr auto kFramePeriod = std::chrono::microseconds(16667);
-  auto last = Clock::now();
+  FrameClock clock;
   bool first = true;
   while (!engine.quitRequested()) {
     if (!window.pumpEvents(engine)) break;
-    auto now = Clock::now();
-    // Real time, but never a jump: a stalled frame (a dragged window) counts as 0.1 s.
-    double dt = o.fixedDt ? *o.fixedDt : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
-    last = now;
+    if (window.hidden()) {
+      if (!window.waitWhileHidden(engine)) break;
+      clock.resume();
+      continue;
+    }
+    auto start = Clock::now();
+    double dt = o.fixedDt ? *o.fixedDt : clock.tick(start);
     engine.frame(dt);
     window.present(engine);
     if (first) {
@@ -106,7 +115,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
       audio.open();  // after the first frame, so the menu shows without waiting for it
     }
     // Pace to about 60 frames a second when the renderer has no vertical sync.
-    auto next = now + kFramePeriod;
+    auto next = start + kFramePeriod;
     if (Clock::now() < next) std::this_thread::sleep_until(next);
   }
   return 0;

@@ -18,8 +18,8 @@ struct Result {
   std::string out;  // stdout and stderr together
 };
 
-Result runPlayroom(const std::string& args) {
-  std::string cmd = std::string(PLAYROOM_BINARY) + " " + args + " 2>&1";
+Result runPlayroom(const std::string& args, const std::string& env = "") {
+  std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " + args + " 2>&1";
   Result r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -187,6 +187,29 @@ TEST(Cli, AGameNotBuiltYetSaysSoAndStaysOnTheMenu) {
   EXPECT_NE(r.out.find("game 15 is not built yet"), std::string::npos) << r.out;
   auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
   EXPECT_EQ(dump["scene"], 0);
+}
+
+TEST(Cli, MissingFontsAreNamedAndStopTheGame) {
+  TempDir t;
+  Result window = runPlayroom("--first-frame-exit", "PLAYROOM_FONT_DIR=" + (t.path() / "none").string());
+  EXPECT_EQ(window.code, 1) << window.out;
+  EXPECT_NE(window.out.find("font not found: " + (t.path() / "none").string() + "/Andika-Bold.ttf"), std::string::npos)
+      << window.out;
+  auto script = t.write("s.txt", "frames 1\nshot " + (t.path() / "x.png").string() + "\n");
+  Result shot = runPlayroom("--headless --script " + script.string(), "PLAYROOM_FONT_DIR=/nowhere");
+  EXPECT_EQ(shot.code, 2);
+  EXPECT_NE(shot.out.find("script:2: cannot write"), std::string::npos) << shot.out;
+  EXPECT_NE(shot.out.find("font not found"), std::string::npos) << shot.out;
+}
+
+TEST(Cli, AWindowRunWithAScriptDrivesTheRealWindow) {
+  TempDir t;
+  auto script = t.write("s.txt", "click Games/Game1\ntype abc\ndump\n");
+  Result r = runPlayroom("--script " + script.string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+  EXPECT_EQ(dump["scene"], 1);
+  EXPECT_EQ(dump["events"].size(), 5u);  // load, removeBanner, three sounds
 }
 
 TEST(Cli, ShotWritesAPngAlsoWhenHeadless) {

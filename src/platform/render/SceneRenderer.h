@@ -29,7 +29,7 @@ class SceneRenderer {
  public:
   static constexpr SDL_Color kLetterboxColor{18, 20, 28, 255};
 
-  SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = {});
+  SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = FontFiles::standard());
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -23,6 +23,10 @@ bool fail(std::string* error, std::string what) {
 bool shoot(const std::filesystem::path& png, std::string* error, const Assets& assets,
            const std::function<void(SceneRenderer&)>& drawInto, int w = Camera::kReferenceWidth,
            int h = Camera::kReferenceHeight) {
+  if (std::string missing = FontFiles::standard().missing(); !missing.empty()) {
+    if (error) *error = missing;
+    return false;
+  }
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   if (!surface) return fail(error, "cannot make the frame surface");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace playroom::render {
@@ -26,6 +28,30 @@ SDL_Surface* rgba(SDL_Surface* s) {
 }
 
 }  // namespace
+
+FontFiles FontFiles::standard() {
+  FontFiles f;
+  if (const char* dir = std::getenv("PLAYROOM_FONT_DIR")) {
+    std::string d = dir;
+    f.bold = d + "/Andika-Bold.ttf";
+    f.regular = d + "/Andika-Regular.ttf";
+    f.emoji = d + "/NotoColorEmoji.ttf";
+  }
+  return f;
+}
+
+std::string FontFiles::missing() const {
+  struct Need {
+    const std::string& file;
+    const char* package;
+  };
+  for (const Need& n : {Need{bold, "fonts-sil-andika"}, Need{regular, "fonts-sil-andika"}, Need{emoji, "fonts-noto-color-emoji"}}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(n.file, ec))
+      return "font not found: " + n.file + " (Debian package " + n.package + ")";
+  }
+  return {};
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
     : renderer_(renderer), assets_(assets), fonts_(std::move(fonts)) {}

@@ -19,10 +19,16 @@
 
 namespace playroom::render {
 
+// The fonts: Debian's fonts-sil-andika and fonts-noto-color-emoji where they install
+// them, or the same file names in the folder PLAYROOM_FONT_DIR names.
 struct FontFiles {
   std::string bold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
   std::string regular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+  static FontFiles standard();
+  // A line naming the first font file that is not there, or an empty text.
+  std::string missing() const;
 };
 
 struct Tex {
@@ -40,7 +46,7 @@ class TextureCache {
   static constexpr int kEmojiBitmapHeight = 128;
   static constexpr int kShapeSide = 256;
 
-  TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = {});
+  TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts = FontFiles::standard());
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;

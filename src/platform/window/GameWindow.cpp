@@ -79,6 +79,19 @@ void GameWindow::adoptPrepared(std::unique_ptr<render::SceneRenderer> prepared) 
   scene_ = std::move(prepared);
 }
 
+bool GameWindow::hidden() const {
+  return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+bool GameWindow::waitWhileHidden(Engine& engine) {
+  engine.input().releaseEverything();  // a press held when the window went away ends
+  while (hidden()) {
+    SDL_WaitEventTimeout(nullptr, 500);  // wakes on the next event, without taking it
+    if (!pumpEvents(engine)) return false;
+  }
+  return true;
+}
+
 void GameWindow::toggleFullscreen() {
   if (!window_) return;
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;

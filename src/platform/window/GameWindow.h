@@ -43,6 +43,12 @@ class GameWindow {
   // Draws the engine's active scene (and the ads overlay) and shows it.
   void present(const Engine& engine);
 
+  // Minimized or hidden: nothing to draw, and no frames should run.
+  bool hidden() const;
+  // Sleeps on the event queue until the window shows again (no frames, no busy loop).
+  // False when the window was closed meanwhile.
+  bool waitWhileHidden(Engine& engine);
+
   void toggleFullscreen();
   bool softwareRendering() const { return software_; }
   SDL_Window* sdlWindow() const { return window_; }
