@@ -31,6 +31,12 @@ Result runPlayroom(const std::string& args, const std::string& env = "") {
   return r;
 }
 
+int countEvents(const nlohmann::json& dump, const std::string& type) {
+  int n = 0;
+  for (const auto& e : dump["events"]) n += e["type"] == type;
+  return n;
+}
+
 class TempDir {
  public:
   TempDir() {
@@ -210,6 +216,16 @@ TEST(Cli, AWindowRunWithAScriptDrivesTheRealWindow) {
   auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
   EXPECT_EQ(dump["scene"], 1);
   EXPECT_EQ(dump["events"].size(), 5u);  // load, removeBanner, three sounds
+}
+
+TEST(Cli, WithoutAnAudioDeviceTheGamePlaysSilently) {
+  TempDir t;
+  auto script = t.write("s.txt", "click Games/Game1\ntype abc\ndump\n");
+  Result r = runPlayroom("--script " + script.string(), "SDL_AUDIODRIVER=no-such-driver");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("no sound"), std::string::npos) << r.out;
+  auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+  EXPECT_EQ(countEvents(dump, "sound"), 3);
 }
 
 TEST(Cli, ShotWritesAPngAlsoWhenHeadless) {

@@ -31,7 +31,10 @@ bool MixerAudio::open() {
     return false;
   }
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "playroom: no sound: %s\n", SDL_GetError());
+      return false;
+    }
     startedAudio_ = true;
   }
   // A small buffer keeps the sound of a tap close to the tap.
