@@ -98,6 +98,9 @@ struct BadScriptCase {
   const char* script;
   const char* message;
 };
+// Names the case in test listings.
+void PrintTo(const BadScriptCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CliBadScript : public ::testing::TestWithParam<BadScriptCase> {};
 
@@ -131,6 +134,9 @@ struct BrokenSceneCase {
   const char* scene;    // the text of data/scenes/00_menu.json
   const char* message;  // part of the one-line error
 };
+// Names the case in test listings.
+void PrintTo(const BrokenSceneCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CliBrokenScene : public ::testing::TestWithParam<BrokenSceneCase> {};
 

@@ -98,6 +98,9 @@ struct StepCase {
   int frames;
   int steps;  // fixed steps of one script over the frames
 };
+// Names the case in test listings.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "dt " << c.dt << " x" << c.frames; }
+
 
 class FixedSteps : public ::testing::TestWithParam<StepCase> {};
 

@@ -61,6 +61,9 @@ struct PathCase {
   const char* path;
   bool safe;
 };
+// Names the case in test listings.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.path; }
+
 
 class AssetPaths : public ::testing::TestWithParam<PathCase> {};
 

@@ -53,6 +53,9 @@ struct NoEffectCase {
   size_t sounds;  // sounds the script may cause
   float rowX;
 };
+// Names the case in test listings.
+void PrintTo(const NoEffectCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AlphabetWalkNoEffect : public ::testing::TestWithParam<NoEffectCase> {};
 
