@@ -26,7 +26,8 @@
 #define PLAYROOM_ASAN 1
 #endif
 #ifdef PLAYROOM_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace playroom::monkey {
