@@ -72,11 +72,11 @@ void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
   cache_.attachRenderer(renderer);
 }
 
-void SceneRenderer::draw(const Engine& engine) {
+bool SceneRenderer::draw(const Engine& engine) {
   const AdsOverlay* ads = ads_;
   // The house-ads client draws itself through the overlay view; other clients show nothing.
   if (!ads) ads = dynamic_cast<const AdsOverlay*>(&engine.adsClient());
-  drawScene(engine.scene(), ads);
+  return drawScene(engine.scene(), ads);
 }
 
 void SceneRenderer::begin() {
@@ -107,15 +107,62 @@ void SceneRenderer::finish() {
                        {0, 0, W, origin_.y},
                        {0, origin_.y + kH, W, H - origin_.y - kH + 1}};
   for (const SDL_FRect& r : bars)
-    if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(sdl_, &r);
+    if (r.w > 0 && r.h > 0) fill(kLetterboxColor, r);
+}
+
+void SceneRenderer::copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend) {
+  calls_.push_back({t.texture, t.id, dst, angle, flip, color, blend});
+}
+
+void SceneRenderer::fill(SDL_Color color, SDL_FRect dst) {
+  calls_.push_back({nullptr, 0, dst, 0, 0, color, SDL_BLENDMODE_BLEND});
+}
+
+bool SceneRenderer::submit() {
+  // FNV-1a over every value that shows.
+  uint64_t key = 14695981039346656037ull;
+  auto mix = [&](const void* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) key = (key ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+  };
+  mix(&box_.scale, sizeof box_.scale);
+  mix(&box_.offsetX, sizeof box_.offsetX);
+  mix(&box_.offsetY, sizeof box_.offsetY);
+  for (const DrawCall& c : calls_) {
+    mix(&c.textureId, sizeof c.textureId);
+    mix(&c.dst, sizeof c.dst);
+    mix(&c.angle, sizeof c.angle);
+    mix(&c.flip, sizeof c.flip);
+    mix(&c.color, sizeof c.color);
+    mix(&c.blend, sizeof c.blend);
+  }
+  key |= 1;  // never 0, which means "nothing drawn"
+  bool same = key == drawnKey_;
+  if (!sdl_ || same) {
+    calls_.clear();
+    return false;
+  }
+  for (const DrawCall& c : calls_) {
+    if (!c.texture) {
+      SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectF(sdl_, &c.dst);
+      continue;
+    }
+    SDL_SetTextureBlendMode(c.texture, c.blend);
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    // The plain copy when nothing turns: the software renderer's turning copy goes
+    // through a scratch surface even at 0 degrees, several times slower.
+    if (c.angle == 0 && c.flip == 0) SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
+    else SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+  }
+  calls_.clear();
+  drawnKey_ = key;
+  return true;
 }
 
 void SceneRenderer::fillRect(Color c, float x, float y, float w, float h) {
-  SDL_Color s = sdlColor(c);
-  SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
   SDL_FPoint p = out(x, y);
-  SDL_FRect r{p.x, p.y, w, h};
-  SDL_RenderFillRectF(sdl_, &r);
+  fill(sdlColor(c), {p.x, p.y, w, h});
 }
 
 void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect) {
@@ -133,16 +180,9 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
     w = t.w / s;
     h = t.h / s;
   }
-  SDL_Color sc = sdlColor(c);
-  SDL_SetTextureColorMod(t.texture, sc.r, sc.g, sc.b);
-  SDL_SetTextureAlphaMod(t.texture, sc.a);
   SDL_FPoint p = out(at.cx - w / 2, at.cy - h / 2);
-  SDL_FRect dst{p.x, p.y, w, h};
   int flip = (at.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.h < 0 ? SDL_FLIP_VERTICAL : 0);
-  // The plain copy when nothing turns: the software renderer's turning copy goes through
-  // a scratch surface even at 0 degrees, several times slower.
-  if (at.angle == 0 && flip == 0) SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
-  else SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, at.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  copy(t, sdlColor(c), {p.x, p.y, w, h}, at.angle, flip, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
@@ -197,6 +237,7 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   if (!backdrop_ || backdropKey_ != key || backdropW_ != w || backdropH_ != h) {
     if (backdrop_) SDL_DestroyTexture(backdrop_);
     backdrop_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    backdropId_ = (1ull << 63) | key;  // apart from the cache's ids; new for a new look
     void* pixels = nullptr;
     int pitch = 0;
     if (backdrop_ && SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) == 0) {
@@ -213,13 +254,11 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   }
   if (!backdrop_) return;
   // Opaque and pixel for pixel: the cheapest copy a software renderer has.
-  SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
   SDL_FPoint p = out(0, 0);
-  SDL_FRect dst{p.x, p.y, kW, kH};
-  SDL_RenderCopyF(sdl_, backdrop_, nullptr, &dst);
+  copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
-void SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
+bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
   // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.
@@ -283,6 +322,7 @@ void SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
 
   if (ads) drawAds(ads->adsView());
   finish();
+  return submit();
 }
 
 void SceneRenderer::drawAds(const AdsView& v) {

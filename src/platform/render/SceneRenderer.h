@@ -9,6 +9,8 @@
 // through the main camera.
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/Assets.h"
 #include "platform/Math.h"
 #include "platform/ads/AdsView.h"
@@ -35,10 +37,15 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // The engine's active scene; the ads overlay comes from the engine's ads client when
-  // it shows something (or from setAdsOverlay). Does not present.
-  void draw(const Engine& engine);
+  // it shows something (or from setAdsOverlay). Does not present. The frame is first
+  // listed, then drawn only when it differs from the last one drawn: false means the
+  // output still shows this frame, and a present can be skipped (an idle menu then
+  // costs next to nothing).
+  bool draw(const Engine& engine);
   // The same for any scene (tests, tools); scene may be null (an empty frame).
-  void drawScene(const Scene* scene, const AdsOverlay* ads);
+  bool drawScene(const Scene* scene, const AdsOverlay* ads);
+  // The output lost its content (exposed, resized): the next frame is drawn in full.
+  void invalidate() { drawnKey_ = 0; }
 
   // A renderer made with a null SDL renderer only prepares: drawing makes the surfaces
   // of every picture and text without drawing. Attaching the real renderer turns them
@@ -72,6 +79,21 @@ class SceneRenderer {
   void drawAds(const AdsView& v);
   SDL_FPoint out(float x, float y) const { return {x + origin_.x, y + origin_.y}; }
 
+  // One drawing call of a frame: a texture copy, or (no texture) a filled rectangle.
+  struct DrawCall {
+    SDL_Texture* texture;
+    uint64_t textureId;
+    SDL_FRect dst;
+    float angle;
+    int flip;
+    SDL_Color color;
+    SDL_BlendMode blend;
+  };
+  void copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend);
+  void fill(SDL_Color color, SDL_FRect dst);
+  // Draws the listed calls unless they are the frame drawn last; true when drawn.
+  bool submit();
+
   SDL_Renderer* sdl_;
   TextureCache cache_;
   const AdsOverlay* ads_ = nullptr;
@@ -82,6 +104,9 @@ class SceneRenderer {
   uint64_t backdropKey_ = 0;
   int backdropW_ = 0, backdropH_ = 0;
   int prepareW_ = 1280, prepareH_ = 800;
+  std::vector<DrawCall> calls_;
+  uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
+  uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
 };
 
 }  // namespace playroom::render

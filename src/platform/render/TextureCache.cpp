@@ -140,6 +140,7 @@ Tex TextureCache::upload(SDL_Surface* s) {
   }
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  t.id = ++made_;
   return t;
 }
 

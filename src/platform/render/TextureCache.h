@@ -36,6 +36,7 @@ struct Tex {
   int w = 0, h = 0;
   // Made before a renderer was attached: the surface waits to become the texture.
   SDL_Surface* pending = nullptr;
+  uint64_t id = 0;  // unique per texture made, so that a reused address is not taken for it
   explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -89,6 +90,7 @@ class TextureCache {
   const Assets& assets_;
   FontFiles fonts_;
   bool ttfStarted_ = false;
+  uint64_t made_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;  // by file (size 0)
   std::map<TTF_Font*, int> fontSizes_;                            // the size each is set to
   std::map<std::string, Tex> pictures_;

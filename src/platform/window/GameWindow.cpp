@@ -118,6 +118,17 @@ bool GameWindow::pumpEvents(Engine& engine) {
         running = false;
         break;
       case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            if (scene_) scene_->invalidate();  // the window's content is gone: draw in full
+            break;
+          default:
+            break;
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           in.releaseEverything();
           mouseDown_ = hasPrimaryFinger_ = false;
@@ -194,8 +205,8 @@ bool GameWindow::pumpEvents(Engine& engine) {
 
 void GameWindow::present(const Engine& engine) {
   if (!sdl_) return;
-  scene_->draw(engine);
-  SDL_RenderPresent(sdl_);
+  // An unchanged frame is not drawn again, and the window keeps showing it.
+  if (scene_->draw(engine)) SDL_RenderPresent(sdl_);
 }
 
 }  // namespace playroom
