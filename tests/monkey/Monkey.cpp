@@ -59,21 +59,22 @@ class Driver {
     if (scenes.empty())
       for (int n = 0; n < 100; ++n)
         if (!SceneLoader::sceneFile(config_.dataDir, n).empty()) scenes.push_back(n);
-    long total = config_.eventsPerScene * static_cast<long>(scenes.size());
-    long warmUpEnd = total / 5, lateStart = total * 3 / 4;
+    long n = config_.eventsPerScene, warmUpEnd = n / 5, lateStart = n * 3 / 4;
     for (int scene : scenes) {
       target_ = scene;
       restart();
-      for (long i = 0; i < config_.eventsPerScene; ++i) {
+      MonkeyReport::Heap& heap = report_.heap[scene];
+      for (long i = 0; i < n; ++i) {
         event();
         ++report_.events;
         ++report_.eventsInScene[engine_->activeSceneNumber()];
-        if (report_.events % 1000 == 0) {
-          size_t heap = heapInUse();
-          if (report_.events <= warmUpEnd) report_.heapAfterWarmUp = std::max(report_.heapAfterWarmUp, heap);
-          if (report_.events >= lateStart) report_.heapLate = std::max(report_.heapLate, heap);
+        if (i % 500 == 0 && (i <= warmUpEnd || i >= lateStart)) {
+          size_t now = heapInUse();
+          size_t& mark = i <= warmUpEnd ? heap.warm : heap.late;
+          mark = std::max(mark, now);
         }
         if (config_.renderEvery > 0 && report_.events % config_.renderEvery == 0) renderOffscreen();
+        if (config_.progressEvery > 0 && report_.events % config_.progressEvery == 0) config_.progress(report_);
       }
     }
   }
@@ -225,9 +226,10 @@ MonkeyReport runMonkey(const MonkeyConfig& config) {
   }
   // Growth after warm-up beyond a little slack (caches, a pool at its high mark) is a leak.
   constexpr size_t kSlack = 2u << 20;
-  if (report.heapLate > report.heapAfterWarmUp + kSlack)
-    report.failure = "heap grew from " + std::to_string(report.heapAfterWarmUp) + " to " + std::to_string(report.heapLate) +
-                     " bytes after warm-up";
+  for (auto [scene, heap] : report.heap)
+    if (heap.late > heap.warm + kSlack)
+      report.failure = "while playing from scene " + std::to_string(scene) + " the heap grew from " +
+                       std::to_string(heap.warm) + " to " + std::to_string(heap.late) + " bytes after warm-up";
   return report;
 }
 

@@ -4,6 +4,7 @@
 // kind, held keys, lost focus, long frames, offscreen frames at odd window sizes, and
 // scene changes through the games' own controls. The same seed replays the same run.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,14 +17,19 @@ struct MonkeyConfig {
   std::vector<int> scenes;    // empty: every scene in the data folder
   long renderEvery = 5000;    // an offscreen frame at a random size every so many events (0: never)
   std::string dataDir = PLAYROOM_DATA_DIR;
+  long progressEvery = 0;                              // calls progress every so many events
+  std::function<void(const struct MonkeyReport&)> progress;
 };
 
 struct MonkeyReport {
   long events = 0, frames = 0, sceneLoads = 0, quits = 0, renders = 0;
   std::map<int, long> eventsInScene;  // by the scene active when the event came
-  // Heap in use (bytes), sampled while playing: after the warm-up, and the highest of
-  // the last part of the run. Growth between them is a leak.
-  size_t heapAfterWarmUp = 0, heapLate = 0;
+  // Heap in use (bytes) while each scene's share of the run is played: the highest in
+  // its first fifth (the warm-up) and in its last quarter. Growth between them is a leak.
+  struct Heap {
+    size_t warm = 0, late = 0;
+  };
+  std::map<int, Heap> heap;  // by the scene the share started in
   std::string failure;  // empty when all went well
 };
 

@@ -31,13 +31,19 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  config.progressEvery = 100000;
+  config.progress = [](const MonkeyReport& r) {
+    std::printf("monkey: %ld events, %ld frames so far\n", r.events, r.frames);
+    std::fflush(stdout);
+  };
   std::printf("monkey: seed %llu, %ld events per scene\n", static_cast<unsigned long long>(config.seed), config.eventsPerScene);
   std::fflush(stdout);
   MonkeyReport r = runMonkey(config);
   std::printf("monkey: %ld events, %ld frames, %ld scene loads, %ld quits, %ld offscreen frames\n", r.events, r.frames,
               r.sceneLoads, r.quits, r.renders);
   for (auto [scene, n] : r.eventsInScene) std::printf("  scene %2d: %ld events\n", scene, n);
-  std::printf("monkey: heap in use after warm-up %zu bytes, late in the run %zu bytes\n", r.heapAfterWarmUp, r.heapLate);
+  for (auto [scene, heap] : r.heap)
+    std::printf("  heap while playing from scene %2d: %zu bytes after warm-up, %zu late\n", scene, heap.warm, heap.late);
   if (!r.failure.empty()) {
     std::printf("monkey: FAILED: %s (replay: playroom_monkey --seed %llu --events %ld)\n", r.failure.c_str(),
                 static_cast<unsigned long long>(config.seed), config.eventsPerScene);
