@@ -1,5 +1,6 @@
 #include "app/AllScripts.h"
 
+#include "action/ActionScripts.h"
 #include "menu/MenuScripts.h"
 #include "typing/TypingScripts.h"
 
@@ -8,6 +9,7 @@ namespace playroom {
 void registerAllScripts(ScriptRegistry& r) {
   registerMenuScripts(r);
   registerTypingScripts(r);
+  registerActionScripts(r);
 }
 
 }  // namespace playroom

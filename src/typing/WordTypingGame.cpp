@@ -6,12 +6,12 @@
 
 namespace playroom {
 
-void WordTypingGame::wordFields(FieldVisitor& f) {
+void WordTypingGame::wordFields(FieldVisitor& f, bool withLetterIndex) {
   f("allWords", allWords);
   f("WordsContainer", WordsContainer);
   f("WordIndex", WordIndex);
   f("wordGO", wordGO);
-  f("letterIndex", letterIndex);
+  if (withLetterIndex) f("letterIndex", letterIndex);
 }
 
 void WordTypingGame::readWords() {

@@ -35,8 +35,9 @@ class WordTypingGame : public LetterKeyboardGame {
   };
   virtual WordSetup wordSetup() const = 0;
 
-  // Scene-data fields of a word game, after the keyboard's.
-  void wordFields(FieldVisitor& f);
+  // Scene-data fields of a word game, after the keyboard's. A game that counts its
+  // letters under another name (GameManager5) leaves `letterIndex` out.
+  void wordFields(FieldVisitor& f, bool withLetterIndex = true);
   // WordsContainer = children of allWords.
   void readWords();
 };

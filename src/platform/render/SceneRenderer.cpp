@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Backdrop.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -35,6 +36,19 @@ SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)
 Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+// The sprite's picture, or the pose of the first animator parameter that is on.
+Picture posed(const GameObject& o, const Picture& base) {
+  const Animator* a = o.get<Animator>();
+  if (!a) return base;
+  for (const auto& [param, image] : a->poses)
+    if (a->getBool(param)) {
+      Picture p = base;
+      p.image = image;
+      return p;
+    }
+  return base;
+}
 
 bool isUI(const GameObject& o) { return o.get<UIImage>() || o.get<TextLabel>() || o.get<Button>(); }
 
@@ -284,7 +298,8 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
       const Sprite& s = *o->get<Sprite>();
       Vec3 p = o->position();
       Vec2 c = world.toScreen(p.x, p.y);
-      drawPicture(s.picture, s.color, {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()});
+      drawPicture(posed(*o, s.picture), s.color,
+                  {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()});
     }
 
     scene->forEach([&](GameObject& o) {

@@ -1,0 +1,35 @@
+#include "action/ActionScripts.h"
+
+#include "action/alien/GameManager7.h"
+#include "action/alien/PlayerController.h"
+#include "action/alien/ZombiesController.h"
+#include "action/alien/ZombiesGenerator.h"
+#include "action/pooling/ObjectPooler.h"
+#include "action/pooling/ObjectPoolerSimple.h"
+#include "action/ufo/GameManager6.h"
+#include "action/ufo/UFO_Generation.h"
+#include "action/ufo/UfoMovement.h"
+
+namespace playroom {
+
+void registerActionScripts(ScriptRegistry& r) {
+  r.add<ObjectPooler>();
+  r.add<Brenlo::Components::ObjectPooling::ObjectPoolerSimple>();
+
+  r.add<GameManager6>();
+  r.method<GameManager6>("HomeButtonFun", &GameManager6::HomeButtonFun);  // the game-over panel's home control
+  r.add<UFO_Generation>();
+  r.method("StartGame", &UFO_Generation::StartGame);
+  r.method("RestartGame", &UFO_Generation::RestartGame);
+  r.add<UfoMovement>();
+
+  r.add<GameManager7>();
+  r.method<GameManager7>("HomeButtonFun", &GameManager7::HomeButtonFun);
+  r.add<PlayerController>();
+  r.add<ZombiesGenerator>();
+  r.method("StartGame", &ZombiesGenerator::StartGame);
+  r.method("RestartGame", &ZombiesGenerator::RestartGame);
+  r.add<ZombiesController>();
+}
+
+}  // namespace playroom

@@ -1,0 +1,34 @@
+#include "action/alien/PlayerController.h"
+
+#include "platform/GameObject.h"
+#include "platform/MissingReference.h"
+
+namespace playroom {
+
+void PlayerController::fields(FieldVisitor& f) {
+  f("myAnimator", myAnimator);
+  f("gunFlash", gunFlash);
+}
+
+void PlayerController::start() {
+  registerInstance(this);
+  myAnimator = gameObject().get<Animator>();
+}
+
+void PlayerController::PlayerShoot() {
+  need(gunFlash, "gunFlash").setActive(true);
+  need(myAnimator, "animator").setBool(kShootParameter, true);
+}
+
+void PlayerController::PlayerIdle() {
+  need(gunFlash, "gunFlash").setActive(false);
+  need(myAnimator, "animator").setBool(kShootParameter, false);
+}
+
+Routine PlayerController::PlayerShoot_Idle() {
+  PlayerShoot();
+  co_await NextFrame{};
+  PlayerIdle();
+}
+
+}  // namespace playroom

@@ -1,0 +1,36 @@
+#include "action/pooling/ObjectPooler.h"
+
+#include "platform/GameObject.h"
+#include "platform/MissingReference.h"
+#include "platform/Scene.h"
+
+namespace playroom {
+
+void ObjectPooler::fields(FieldVisitor& f) {
+  f("pooledObject", pooledObject);
+  f("pooledAmount", pooledAmount);
+  f("pooledObjects", pooledObjects);
+}
+
+void ObjectPooler::start() {
+  registerInstance(this);
+  pooledObjects.clear();
+  for (int i = 0; i < pooledAmount; ++i) makeCopy();
+}
+
+GameObject& ObjectPooler::makeCopy() {
+  GameObject& copy = scene().instantiate(need(pooledObject, "pooledObject"));
+  copy.setActive(false);
+  pooledObjects.push_back(&copy);
+  return copy;
+}
+
+GameObject& ObjectPooler::GetPooledObject() {
+  // From the front every time, so the earliest copy given back is lent first. Copies
+  // destroyed by other code stay listed and are passed over.
+  for (GameObject* o : pooledObjects)
+    if (o->exists() && !o->activeInScene()) return *o;
+  return makeCopy();
+}
+
+}  // namespace playroom

@@ -1,0 +1,36 @@
+#pragma once
+// The typing side that both shooters share: words typed on the first-match letter
+// keyboard, a shot sound for each correct letter, and the flag `isDone` that a finished
+// word raises for the game's spawner to consume in its next frame. A new word comes up
+// half a second after each finished one, drawn at random.
+#include "platform/SoundSource.h"
+#include "typing/WordTypingGame.h"
+
+namespace playroom {
+
+class ShooterWordGame : public WordTypingGame {
+ public:
+  static constexpr float kCursorStep = 1.0f;  // tiles stand exactly 1.0 apart
+
+  bool isDone = false;  // a finished word waits for a target; a flag, not a count
+  SoundSource* shotSound = nullptr;
+
+  Routine WaitForPlaySound();
+
+ protected:
+  void shooterFields(FieldVisitor& f);
+  // The start step after the game has set its `instance`: keys, words, first word, home.
+  void startShooter();
+  // Runs on each correct letter, after the shot sound and before the tile lights.
+  virtual void onShot() {}
+
+  Variant variant() const override { return Variant::FirstMatch; }
+  WordSetup wordSetup() const override { return {WordSetup::Cursor::FirstTile, {}, Color::opaqueBlack()}; }
+  void onMatch(GameObject& tile) final;
+
+ private:
+  GameObject& currentWord() const;  // WordsContainer[WordIndex]
+  int drawWordIndex();
+};
+
+}  // namespace playroom

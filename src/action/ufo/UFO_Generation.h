@@ -1,0 +1,34 @@
+#pragma once
+// The UFO spawner: after StartGame it sends a UFO out of a random pool every 2 to 4
+// seconds, at its own x and a random height; each frame it turns a pending shot of
+// GameManager6 into one blasted UFO. Its object's x is where UFOs come in.
+#include <vector>
+
+#include "action/pooling/ObjectPooler.h"
+#include "platform/ParticleEffect.h"
+#include "platform/SoundSource.h"
+
+namespace playroom {
+
+class UFO_Generation : public SingletonScript<UFO_Generation> {
+ public:
+  PLAYROOM_SCRIPT(UFO_Generation);
+  static constexpr int kScene = 6;
+
+  std::vector<ObjectPooler*> theObjectPools;  // one per kind of UFO
+  GameObject* startPanel = nullptr;
+  GameObject* gameoverPanel = nullptr;
+  bool startTheGame = false;  // spawning is on
+  ParticleEffect* blast = nullptr;
+  SoundSource* explosion = nullptr;
+
+  void fields(FieldVisitor& f) override;
+  void start() override { registerInstance(this); }
+  void update() override;
+
+  void StartGame();    // bound by scene data
+  void RestartGame();  // bound by scene data
+  Routine Spawn();
+};
+
+}  // namespace playroom

@@ -1,0 +1,49 @@
+#pragma once
+// A word game whose words come with pictures: word i and picture i belong together, the
+// pictures being the children of one container object that each game names itself
+// (`allPhotos`, `allScrambles`, `allSpellings`), read into `photosContainer` at start.
+// Only the current word and its picture are shown. The helpers are the steps that the
+// picture, scramble and spelling games share; each game strings them in its own order.
+#include <initializer_list>
+#include <vector>
+
+#include "typing/WordTypingGame.h"
+
+namespace playroom {
+
+class PictureWordGame : public WordTypingGame {
+ public:
+  std::vector<GameObject*> photosContainer;  // children of the picture container
+  int wordInt = 0;  // words set up so far, the current one included (games that count)
+
+  // Counts the word first in the games that count, then sets it up.
+  void WordGenerationFun() override;
+  // Reloads the scene the game stands in, whichever number it has; no ad. Bound by
+  // scene data to the play-again control.
+  void RestartButtonFun();
+
+ protected:
+  // Games that count their word set-ups in `wordInt`.
+  virtual bool countsWords() const { return false; }
+  // `photosContainer`, and `wordInt` in the games that count.
+  void pictureFields(FieldVisitor& f);
+  // Reads the words or the pictures, hides them all and shows the one at WordIndex.
+  void readWordsShowingCurrent();
+  void readPicturesShowingCurrent(GameObject* container);
+  // Hides the current word and picture, goes to `next`, shows it and sets it up.
+  void moveToWord(int next);
+  // The common match of the cursor games: one letter fewer, the match feedback, the
+  // cursor one step on. True when the word is finished.
+  bool letterTyped(GameObject& tile, float cursorStep);
+  // A uniform draw over every word of the list, the last one included.
+  int anyWordIndex();
+  void playCurrentWordSound();
+  // The end of a counted game: hides `hide` (pictures, words), shows the panel and
+  // requests one interstitial ad.
+  void endGame(std::initializer_list<GameObject*> hide, GameObject* panel);
+
+ private:
+  void showAt(std::vector<GameObject*>& list, bool shown);
+};
+
+}  // namespace playroom

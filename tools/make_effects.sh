@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Makes the game effect sounds with sox's synthesizer into OUT_DIR (no recordings, nothing
+# downloaded). Soft and short on purpose: these play on every letter a child types.
+# Repeatable mode (-R) and no dither (-D): the same script always gives the same files.
+set -euo pipefail
+out_dir=$1
+command -v sox >/dev/null || { echo "sox is needed to make the effect sounds (apt-get install sox)" >&2; exit 1; }
+mkdir -p "$out_dir"
+fx() { local name=$1; shift; sox -R -D -n -r 22050 -c 1 -b 16 "$out_dir/$name.wav" "$@"; }
+
+# A toy "pew": a quick falling whistle.
+fx shot synth 0.16 sine 1500-400 fade q 0.005 0.16 0.1 gain -8
+# A soft "poof": low rumbling noise that dies away, with a falling thump under it.
+fx explosion synth 0.75 brownnoise synth 0.75 sine mix 140-45 gain -12 lowpass 900 fade q 0.01 0.75 0.6 norm -3
+# A bubbly toy zapper: a rising wobble.
+fx zap synth 0.22 square 500-1600 tremolo 40 70 gain -14 lowpass 3000 fade q 0.005 0.22 0.12
+# A happy chime, up the major chord.
+fx cheer synth 0.13 pluck C5 : synth 0.13 pluck E5 : synth 0.13 pluck G5 : synth 0.5 pluck C6 fade q 0 0.5 0.35 gain -4
+touch "$out_dir/.stamp"

@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""Writes the scene files of the two shooters: UFO Words (scene 6) and Alien Words (scene 7).
+
+The JSON files in data/scenes are the source of truth and may be edited by hand; this
+script is how their regular parts (word rows, keyboard wiring, the target templates and
+their pools) were laid out. Run it from the repository root:
+    python3 tools/make_shooter_scenes.py
+
+Numbers the games rely on:
+  - the letter tiles of a word stand exactly 1.0 apart in world x (the cursor box steps
+    by 1.0 and the current letter is found by exact equality), on half or whole units;
+  - UFOs come in at random heights from -1 to 3 and the game ends at x = -12, the left
+    edge of the UFO camera; aliens come in at the spawner's height and the game ends at
+    x = -10, where the aliens reach the child with the zapper.
+"""
+import copy
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_scenes import key_paths, write  # noqa: E402
+
+# Letter colors once a letter is typed: deep enough to read on the white word plate.
+INKS = ["#e63946", "#f77f00", "#2a9d8f", "#3a86ff", "#8338ec", "#d62889", "#0ead69"]
+
+UFO_WORDS = ["UFO", "SUN", "SKY", "FLY", "MOON", "STAR", "ZOOM", "SHIP", "BEAM", "GLOW", "COMET", "SPACE", "ORBIT"]
+ALIEN_WORDS = ["ZAP", "POP", "HOP", "FUN", "GOO", "BEEP", "BLOB", "JUMP", "WAVE", "HELLO", "GREEN", "SILLY", "HAPPY"]
+
+
+def sprite(picture, size, fill="#ffffff", order=0, color=None):
+    s = {"picture": picture, "size": size, "fill": fill, "order": order}
+    if color is not None:
+        s["color"] = color
+    return s
+
+
+def words(center_x, y, word_list):
+    """Word objects whose tiles are centered on center_x, 1.0 apart, first tile leftmost."""
+    out = []
+    for w in word_list:
+        first = center_x - (len(w) - 1) / 2  # a half or whole unit: sums stay exact
+        tiles = [{
+            "name": ch,
+            "pos": [i, 0],
+            "sprite": sprite("glyph:" + ch, [1.3, 1.3], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
+        } for i, ch in enumerate(w)]
+        out.append({"name": w, "pos": [first, y], "children": tiles})
+    return out
+
+
+def word_strip(center_x, y, word_list, longest):
+    """The plate behind the word, the cursor box and the words."""
+    return [
+        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest + 1.2, 1.7], "#ffffff", order=3, color=[1, 1, 1, 0.92])},
+        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [1.0, 1.4], "#ffd23f", order=4)},
+        {"name": "Words", "children": words(center_x, y, word_list)},
+    ]
+
+
+def driver(class_name, shot):
+    return {
+        "name": "GameManager",
+        "scripts": {class_name: {
+            "aLetter": key_paths(),
+            "borderBox": "CursorBox",
+            "allWords": "Words",
+            "homeButton": "HomeButton",
+            "shotSound": shot,
+        }},
+    }
+
+
+def button(name, pos, size, fill, text, binding, text_size=0.62):
+    return {
+        "name": name,
+        "pos": pos,
+        "image": {"picture": "shape:rounded", "size": size, "fill": fill},
+        "button": {"size": size, "onClick": [binding]},
+        "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
+    }
+
+
+def start_panel(title, emoji, hint, spawner, script):
+    return {
+        "name": "StartPanel",
+        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.3]},
+        "children": [
+            {"name": "Card", "pos": [0, 0.3], "image": {"picture": "shape:rounded", "size": [9, 6.2], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": "Picture", "pos": [0, 2.25], "label": {"text": emoji, "size": 1.3, "emoji": True}},
+            {"name": "Title", "pos": [0, 0.95], "label": {"text": title, "size": 0.95, "bold": True, "color": "#3a86ff"}},
+            {"name": "Hint", "pos": [0, 0.05], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
+            button("StartButton", [0, -1.5], [5, 1.7], "#0ead69", "Start", {"object": spawner, "script": script, "method": "StartGame"}, 0.8),
+        ],
+    }
+
+
+def game_over_panel(title, stars, spawner, script):
+    """The shared game-over panel, with restart and a big home control beside it."""
+    restart = {"object": spawner, "script": script, "method": "RestartGame"}
+    home = {"object": "GameManager", "script": "GameManager6" if script == "UFO_Generation" else "GameManager7", "method": "HomeButtonFun"}
+    return {
+        "name": "GameOverPanel",
+        "active": False,
+        "children": [
+            {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
+                "Stars": {"label": {"text": stars}},
+                "Title": {"label": {"text": title, "size": 0.8}},
+                "RestartButton": {"pos": [-2.05, -1.1], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
+            }},
+            button("HomeButton", [2.05, -1.1], [3.7, 1.5], "#3a86ff", "Home", home),
+        ],
+    }
+
+
+def sound(name, clip):
+    return {"name": name, "sound": {"clip": clip}}
+
+
+def pools(kinds, amount):
+    return {"name": "Pools", "children": [
+        {"name": k["name"], "scripts": {"ObjectPooler": {"pooledObject": "Templates/" + k["name"], "pooledAmount": amount}}}
+        for k in kinds
+    ]}
+
+
+# ---- UFO Words ---------------------------------------------------------------------
+
+UFO_CAMERA_X = -2.0
+UFO_CAMERA_SIZE = 6.25  # view x from -12 (the limit) to 8, y from -6.25 to 6.25
+
+
+def ufo(name, body, rim, dome, pilot, speed, scale=1.0):
+    s = scale
+    return {
+        "name": name,
+        "tag": "UFO_Tag",
+        "active": False,
+        "scripts": {"UfoMovement": {"speed": speed}},
+        "children": [
+            {"name": "Dome", "pos": [0, 0.28 * s], "sprite": sprite("shape:circle", [1.05 * s, 1.05 * s], dome, order=11, color=[1, 1, 1, 0.95])},
+            {"name": "Pilot", "pos": [0, 0.36 * s], "sprite": sprite("emoji:" + pilot, [0.62 * s, 0.62 * s], order=12)},
+            {"name": "Body", "pos": [0, -0.12 * s], "sprite": sprite("shape:rounded", [2.1 * s, 0.62 * s], body, order=13)},
+            {"name": "Rim", "pos": [0, -0.36 * s], "sprite": sprite("shape:rounded", [1.3 * s, 0.26 * s], rim, order=13)},
+        ] + [
+            {"name": "Light%d" % i, "pos": [round((i - 1) * 0.6 * s, 3), -0.12 * s], "sprite": sprite("shape:circle", [0.22 * s, 0.22 * s], "#fff4a3", order=14)}
+            for i in range(3)
+        ],
+    }
+
+
+def night_sky():
+    stars = []
+    spots = [(-10.8, 5.6), (-9.2, 3.2), (-7.5, 5.1), (-6.1, 1.6), (-4.4, 3.6), (-1.0, 2.4), (0.8, 5.8), (2.6, 3.3),
+             (4.4, 5.4), (6.3, 2.2), (7.3, 4.6), (-11.2, 0.8), (-8.4, -0.6), (-3.2, 0.2), (3.4, 0.9), (5.6, -0.4)]
+    for i, (x, y) in enumerate(spots):
+        size = 0.22 if i % 3 else 0.34
+        stars.append({"name": "Star%d" % i, "pos": [x, y], "sprite": sprite("shape:star", [size, size], "#fff6c9", order=-10, color=[1, 1, 1, 0.8])})
+    return [
+        {"name": "Stars", "children": stars},
+        {"name": "Moon", "pos": [6.2, 4.9], "sprite": sprite("shape:circle", [1.6, 1.6], "#fff1b8", order=-9)},
+        {"name": "MoonShade", "pos": [6.75, 5.2], "sprite": sprite("shape:circle", [1.35, 1.35], "#23286d", order=-8)},
+    ]
+
+
+def ufo_scene():
+    kinds = [
+        ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 1.5),
+        ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 1.3, scale=1.15),
+        ufo("UfoOrange", "#ff9f1c", "#d0700a", "#fff0c2", "🐵", 1.7, scale=0.9),
+    ]
+    return {
+        "title": "UFO Words",
+        "objects": [
+            {
+                "name": "Main Camera",
+                "pos": [UFO_CAMERA_X, 0, -10],
+                "camera": {"orthographicSize": UFO_CAMERA_SIZE},
+                "backdrop": {
+                    "skyTop": "#1e2466", "skyBottom": "#6b5bd6", "sun": False,
+                    "hills": [
+                        {"color": "#4b3f9e", "baseY": -1.0, "amplitude": 0.45, "wavelength": 10, "phase": 0.7},
+                        {"color": "#352c7a", "baseY": -1.8, "amplitude": 0.35, "wavelength": 6, "phase": 2.2},
+                    ],
+                },
+            },
+        ] + night_sky() + word_strip(UFO_CAMERA_X, 4.7, UFO_WORDS, 5) + [
+            {"name": "Templates", "children": kinds},
+            pools(kinds, 4),
+            # UFOs enter here, just beyond the right edge of the view.
+            {"name": "UfoSpawner", "pos": [9.5, 0], "scripts": {"UFO_Generation": {
+                "theObjectPools": "Pools/*",
+                "startPanel": "StartPanel",
+                "gameoverPanel": "GameOverPanel",
+                "blast": "Blast",
+                "explosion": "Explosion",
+            }}},
+            {"name": "Blast", "particles": {"count": 60, "speedMin": 2.5, "speedMax": 7, "lifetime": 1.1, "size": 0.45, "gravity": -3,
+                                            "colors": [[1, 0.85, 0.25, 1], [1, 0.45, 0.7, 1], [0.4, 0.9, 1, 1], [1, 1, 1, 1]]}},
+            sound("ShotSound", "effects/shot.wav"),
+            sound("Explosion", "effects/explosion.wav"),
+            {"prefab": "keyboard"},
+            driver("GameManager6", "ShotSound"),
+            start_panel("UFO Words", "🛸", "Type the word to zap a UFO!", "UfoSpawner", "UFO_Generation"),
+            game_over_panel("A UFO flew past!", "🛸✨🛸", "UfoSpawner", "UFO_Generation"),
+            # Last, so that it stays on top of the panels and can always be pressed.
+            {"prefab": "home_button"},
+        ],
+    }
+
+
+# ---- Alien Words -------------------------------------------------------------------
+
+ALIEN_CAMERA_X = -2.5
+ALIEN_CAMERA_SIZE = 5.5  # view x from -11.3 to 6.3; the limit -10 is where the child stands
+GROUND_Y = -0.55         # aliens walk in at the spawner's height
+
+
+def alien(name, body, dark, eyes, speed, scale=1.0):
+    s = scale
+
+    def part(n, pos, picture, size, fill, order, color=None):
+        return {"name": n, "pos": [round(pos[0] * s, 3), round(pos[1] * s, 3)],
+                "sprite": sprite(picture, [round(size[0] * s, 3), round(size[1] * s, 3)], fill, order, color)}
+
+    eye_xs = [0.0] if eyes == 1 else [-0.22, 0.22]
+    parts = [
+        part("FootL", (-0.28, -0.58), "shape:rounded", (0.36, 0.22), dark, 20),
+        part("FootR", (0.28, -0.58), "shape:rounded", (0.36, 0.22), dark, 20),
+        part("Stalk", (0, 0.72), "shape:rect", (0.07, 0.4), dark, 20),
+        part("Bobble", (0, 0.95), "shape:circle", (0.24, 0.24), "#ff8fc7", 21),
+        part("Body", (0, 0), "shape:circle", (1.25, 1.2), body, 22),
+        part("BlushL", (-0.4, -0.15), "shape:circle", (0.22, 0.16), "#ff8fc7", 23, [1, 1, 1, 0.7]),
+        part("BlushR", (0.4, -0.15), "shape:circle", (0.22, 0.16), "#ff8fc7", 23, [1, 1, 1, 0.7]),
+        part("Mouth", (0, -0.26), "shape:rounded", (0.26, 0.12), "#5a2a4a", 23),
+    ]
+    for i, x in enumerate(eye_xs):
+        big = 0.5 if eyes == 1 else 0.36
+        parts.append(part("Eye%d" % i, (x, 0.15), "shape:circle", (big, big), "#ffffff", 23))
+        parts.append(part("Pupil%d" % i, (x - 0.05, 0.14), "shape:circle", (big * 0.5, big * 0.5), "#2b2d42", 24))
+    return {"name": name, "tag": "Zombies", "active": False,
+            "scripts": {"ZombiesController": {"speed": speed}}, "children": parts}
+
+
+def player():
+    """The child with a toy zapper pointing right; the flash sits at its tip."""
+    return {
+        "name": "Player",
+        "pos": [-10.5, GROUND_Y + 0.1],
+        "sprite": sprite("emoji:🧒", [1.5, 1.5], order=30),
+        "animator": {"poses": {"P_Shoot": "emoji:🙋"}},
+        "scripts": {"PlayerController": {"gunFlash": "Player/GunFlash"}},
+        "children": [
+            {"name": "Handle", "pos": [0.5, -0.32], "sprite": sprite("shape:rounded", [0.2, 0.36], "#8338ec", order=31)},
+            {"name": "Zapper", "pos": [0.66, -0.14], "sprite": sprite("shape:rounded", [0.72, 0.32], "#ff9f1c", order=32)},
+            {"name": "Barrel", "pos": [1.08, -0.12], "sprite": sprite("shape:rounded", [0.34, 0.16], "#3bceac", order=32)},
+            {"name": "Tip", "pos": [1.26, -0.12], "sprite": sprite("shape:circle", [0.18, 0.18], "#ff006e", order=33)},
+            {"name": "GunFlash", "active": False, "pos": [1.55, -0.12], "children": [
+                {"name": "Glow", "sprite": sprite("shape:circle", [0.7, 0.7], "#fff3a0", order=34, color=[1, 1, 1, 0.6])},
+                {"name": "Spark", "sprite": sprite("shape:star", [0.6, 0.6], "#ffd23f", order=35)},
+            ]},
+        ],
+    }
+
+
+def alien_scene():
+    kinds = [
+        alien("AlienGreen", "#7ed957", "#4f9e32", 1, 1.0),
+        alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.85, scale=1.15),
+        alien("AlienBlue", "#5ec8ff", "#2f8fc2", 2, 1.15, scale=0.9),
+    ]
+    return {
+        "title": "Alien Words",
+        "objects": [
+            {
+                "name": "Main Camera",
+                "pos": [ALIEN_CAMERA_X, 0, -10],
+                "camera": {"orthographicSize": ALIEN_CAMERA_SIZE},
+                "backdrop": {
+                    "skyTop": "#8fd3ff", "skyBottom": "#f3fbff", "sun": True, "sunPos": [6.7, 2.4], "sunRadius": 0.65,
+                    "clouds": [{"pos": [-6.0, 2.6], "scale": 0.9}, {"pos": [-1.6, 1.6], "scale": 0.7}, {"pos": [3.4, 2.2], "scale": 0.8}],
+                    "hills": [
+                        {"color": "#c4efa6", "baseY": 0.1, "amplitude": 0.55, "wavelength": 9, "phase": 1.2},
+                        {"color": "#8fd66a", "baseY": -1.15, "amplitude": 0.1, "wavelength": 15, "phase": 0.3},
+                    ],
+                },
+            },
+        ] + word_strip(ALIEN_CAMERA_X, 4.0, ALIEN_WORDS, 5) + [
+            player(),
+            {"name": "Templates", "children": kinds},
+            pools(kinds, 5),
+            # Aliens enter here, just beyond the right edge of the view.
+            {"name": "AlienSpawner", "pos": [7.5, GROUND_Y], "scripts": {"ZombiesGenerator": {
+                "theObjectPools": "Pools/*",
+                "startPanel": "StartPanel",
+                "gameoverPanel": "GameOverPanel",
+                "blast": "Blast",
+                "killedText": "KillCount",
+            }}},
+            {"name": "Blast", "particles": {"count": 50, "speedMin": 2, "speedMax": 6, "lifetime": 1.0, "size": 0.4, "gravity": -4, "shape": "shape:heart",
+                                            "colors": [[1, 0.55, 0.78, 1], [1, 0.85, 0.25, 1], [0.5, 0.85, 1, 1], [0.6, 0.95, 0.45, 1]]}},
+            sound("ShotSound", "effects/zap.wav"),
+            {"name": "KillCount", "pos": [5.3, 4.3],
+             "image": {"picture": "shape:rounded", "size": [4.6, 0.95], "fill": "#ffffff", "color": [1, 1, 1, 0.85], "raycastTarget": False},
+             "label": {"text": "You Killed 0 Aliens", "size": 0.46, "bold": True, "color": "#8338ec"}},
+            {"prefab": "keyboard"},
+            driver("GameManager7", "ShotSound"),
+            start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),
+            game_over_panel("The aliens came to play!", "👾🎈👾", "AlienSpawner", "ZombiesGenerator"),
+            # Last, so that it stays on top of the panels and can always be pressed.
+            {"prefab": "home_button"},
+        ],
+    }
+
+
+def main():
+    write("scenes/06_ufo_words.json", ufo_scene())
+    write("scenes/07_alien_words.json", alien_scene())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Writes the scenes of the word games (3, 4, 5, 8, 9) and the list of their spoken
+words, data/speech/words.txt, from the word lists in tools/word_lists.json.
+
+The same lists always give the same files. Run it from anywhere:
+    python3 tools/make_word_scenes.py
+The backdrop, the keyboard, the home button and the game-over panel come from
+tools/make_scenes.py (camera() and the prefabs it writes).
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_scenes as base  # noqa: E402
+
+LISTS = os.path.join(base.ROOT, "tools", "word_lists.json")
+INK = "#2b2d42"
+
+
+def load_lists():
+    with open(LISTS, encoding="utf-8") as f:
+        lists = json.load(f)
+    lists.pop("_about", None)
+    return lists
+
+
+def sound_name(word):
+    return word.lower()
+
+
+def speech_list(lists):
+    """One line per word of every game, in first-use order: file|spoken text."""
+    said = {}
+    for name, entries in lists.items():
+        for e in entries:
+            text = e[2] if name != "scramble" and len(e) > 2 else e[0].lower()
+            said.setdefault(sound_name(e[0]), text)
+    lines = ["# The words of the word games, spoken: file|text (made by tools/make_word_scenes.py)"]
+    lines += ["%s|%s" % kv for kv in said.items()]
+    return "\n".join(lines) + "\n"
+
+
+def check(name, entries, max_len, min_len=1, at_least=1):
+    if len(entries) < at_least:
+        sys.exit("%s: %d words, at least %d needed" % (name, len(entries), at_least))
+    for e in entries:
+        w = e[0]
+        if not (w.isascii() and w.isalpha() and w.isupper() and min_len <= len(w) <= max_len):
+            sys.exit("%s: %r must be %d to %d capital letters" % (name, w, min_len, max_len))
+
+
+# ---- pieces -------------------------------------------------------------------------
+
+def letter_tile(ch, i, x, size):
+    """A letter tile: named by its letter, with its sound; the script colors it."""
+    return {
+        "name": ch,
+        "pos": [x, 0],
+        "sprite": {"picture": "glyph:" + ch, "size": [size, size], "fill": base.RAINBOW[i % len(base.RAINBOW)], "color": [1, 1, 1, 1]},
+        "sound": {"clip": "letters/" + ch.lower() + ".wav"},
+    }
+
+
+def word_object(word, xs, y, size, tray=False):
+    """A word: its letter tiles at world x = xs. With `tray`, the word stands on a soft
+    bar (its own sprite), centered on a whole or half unit so the tiles' world x stay
+    exact sums."""
+    center = (xs[0] + xs[-1]) / 2 if tray else 0
+    o = {
+        "name": word,
+        "pos": [center, y],
+        "sound": {"clip": "words/" + sound_name(word) + ".wav"},
+        "children": [letter_tile(ch, i, x - center, size) for i, (ch, x) in enumerate(zip(word, xs))],
+    }
+    if tray:
+        step = xs[1] - xs[0] if len(xs) > 1 else size
+        o["sprite"] = {"picture": "shape:rounded", "size": [round(step * len(xs) + 0.2, 3), round(size + 0.25, 3)], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -2}
+    return o
+
+
+def slots(xs, y, size, at):
+    """Soft cards where the letters go, so the child sees how long the word is; as
+    children of a picture standing at `at`."""
+    return [{"name": "Slot%d" % (i + 1), "pos": [x - at[0], y - at[1]],
+             "sprite": {"picture": "shape:rounded", "size": [size, size], "fill": "#ffffff", "color": [1, 1, 1, 0.75], "order": -2}}
+            for i, x in enumerate(xs)]
+
+
+def picture(word, emoji, at, size, children=()):
+    """A picture object: the emoji on a soft card (the object's own sprite)."""
+    return {
+        "name": word,
+        "pos": list(at),
+        "sprite": {"picture": "shape:rounded", "size": [round(size * 1.25, 3), round(size * 1.15, 3)], "fill": "#fffdf5", "color": [1, 1, 1, 0.9], "order": -2},
+        "children": [{"name": "Emoji", "sprite": {"picture": "emoji:" + emoji, "size": [size, size]}}] + list(children),
+    }
+
+
+def cursor_box(pos, size):
+    return {"name": "CursorBox", "pos": pos, "sprite": {"picture": "shape:ring", "size": [size, size], "fill": "#ff9f1c", "order": -1}}
+
+
+def title(text):
+    t = base.title(text)
+    t["pos"] = [0, 4.35]
+    t["label"]["size"] = 0.62
+    return t
+
+
+def game_over(script, method, heading, stars):
+    binding = {"button": {"onClick": [{"object": "GameManager", "script": script, "method": method}]}}
+    overrides = {"RestartButton": binding, "Title": {"label": {"text": heading}}}
+    if stars:
+        overrides["Stars"] = {"label": {"text": stars}}
+    return {"prefab": "game_over_panel", "overrides": overrides}
+
+
+def common(name, objects, script, fields, method="RestartButtonFun", heading="Well done!", stars=None):
+    fields = dict({"aLetter": base.key_paths(), "homeButton": "HomeButton"}, **fields)
+    return {
+        "title": name,
+        "objects": [base.camera()] + objects + [
+            {"prefab": "keyboard"},
+            game_over(script, method, heading, stars),
+            {"prefab": "home_button"},
+            {"name": "GameManager", "scripts": {script: fields}},
+        ],
+    }
+
+
+# ---- picture-word games (3, 4, 5) ----------------------------------------------------
+
+CURSOR_X0, CURSOR_STEP = -6.0, 2.0  # the cursor box's start and step of scenes 3 and 4
+WORD_Y, TILE = 0.0, 1.75
+PICTURE_Y, PICTURE = 2.45, 2.3
+
+
+def cursor_xs(word):
+    return [CURSOR_X0 + CURSOR_STEP * i for i in range(len(word))]
+
+
+def centered_xs(word, step):
+    first = -step * (len(word) - 1) / 2
+    return [first + step * i for i in range(len(word))]
+
+
+def picture_words_scene(name, script, entries, extra_fields, with_cursor=True):
+    place = cursor_xs if with_cursor else (lambda w: centered_xs(w, CURSOR_STEP))
+    words = [word_object(e[0], place(e[0]), WORD_Y, TILE, tray=script == "GameManager3") for e in entries]
+    at = (0, PICTURE_Y)
+    # The silhouettes of scene 3 show the letters' places; the invisible letters of
+    # scenes 4 and 5 get cards.
+    photos = [picture(e[0], e[1], at, PICTURE, [] if with_cursor and script == "GameManager3" else slots(place(e[0]), WORD_Y, TILE + 0.15, at))
+              for e in entries]
+    objects = [title(name), {"name": "Photos", "children": photos}, {"name": "Words", "children": words}]
+    if with_cursor:
+        objects.insert(1, cursor_box([CURSOR_X0, WORD_Y], TILE + 0.35))
+    fields = dict({"allWords": "Words", "allPhotos": "Photos", "gameOverPanel": "GameOverPanel"}, **extra_fields)
+    if with_cursor:
+        fields["borderBox"] = "CursorBox"
+    return common(name, objects, script, fields)
+
+
+# ---- scramble (8) and spelling (9): tiles one unit apart ----------------------------
+
+STEP1_Y, STEP1_TILE = 0.2, 1.0
+
+
+def step1_word(word, tray=False):
+    return word_object(word, centered_xs(word, 1.0), STEP1_Y, STEP1_TILE, tray)
+
+
+def scramble_picture(word, emoji, letters):
+    """The word's picture with its letters on cards in the scrambled order; the cards
+    tell how many letters the word has."""
+    at = (-5.0, 2.35)
+    cards = []
+    for i, (ch, x) in enumerate(zip(letters, centered_xs(letters, 1.3))):
+        cards.append({"name": "Card%d" % (i + 1), "pos": [6.6 + x, 0], "sprite": {"picture": "shape:rounded", "size": [1.15, 1.15], "fill": base.RAINBOW[(i * 3) % len(base.RAINBOW)], "order": -1},
+                      "children": [{"name": "Letter", "sprite": {"picture": "glyph:" + ch, "size": [0.95, 0.95], "fill": "#ffffff"}}]})
+    return picture(word, emoji, at, 2.1, cards)
+
+
+def start_panel():
+    return {
+        "name": "StartPanel",
+        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
+        "children": [
+            {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": "Icons", "pos": [0, 2.1], "label": {"text": "🔤⏰", "size": 1.1, "emoji": True}},
+            {"name": "Title", "pos": [0, 0.75], "label": {"text": "Unscramble the words!", "size": 0.62, "bold": True, "color": "#ff006e"}},
+            {
+                "name": "StartButton",
+                "pos": [0, -1.1],
+                "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": "#0ead69"},
+                "button": {"size": [4.2, 1.5], "onClick": [{"object": "GameManager", "script": "GameManager8", "method": "StartGame"}]},
+                "children": [{"name": "Text", "label": {"text": "Start", "size": 0.7, "bold": True, "color": "#ffffff"}}],
+            },
+        ],
+    }
+
+
+def clock(seconds):
+    return {
+        "name": "Clock",
+        "pos": [6.1, 4.3],
+        "image": {"picture": "shape:rounded", "size": [3.0, 1.05], "fill": "#ffffff", "color": [1, 1, 1, 0.9], "raycastTarget": False},
+        "scripts": {"Timer": {"totalTime": seconds, "timer": "Clock/Time"}},
+        "children": [
+            {"name": "Icon", "pos": [-0.9, 0], "label": {"text": "⏰", "size": 0.6, "emoji": True}},
+            {"name": "Time", "pos": [0.4, 0], "label": {"text": "%02d:%02d" % divmod(seconds, 60), "size": 0.6, "bold": True, "color": "#ff006e"}},
+        ],
+    }
+
+
+def scramble_scene(entries, seconds=30):
+    objects = [
+        title("Scramble"),
+        cursor_box([0, STEP1_Y], 1.1),
+        {"name": "Scrambles", "children": [scramble_picture(w, e, s) for w, e, s in entries]},
+        {"name": "Words", "children": [step1_word(w, tray=True) for w, _, _ in entries]},
+        clock(seconds),
+    ]
+    fields = {"borderBox": "CursorBox", "allWords": "Words", "allScrambles": "Scrambles",
+              "startPanel": "StartPanel", "gameoverPanel": "GameOverPanel"}
+    scene = common("Scramble", objects, "GameManager8", fields, method="RestartGame", heading="Time's up!", stars="⏰🌟")
+    scene["objects"].insert(-2, start_panel())  # above the game, under the home button
+    return scene
+
+
+def spelling_scene(entries):
+    at = (0, PICTURE_Y)
+    pictures = [picture(e[0], e[1], at, PICTURE, slots(centered_xs(e[0], 1.0), STEP1_Y, 0.92, at)) for e in entries]
+    objects = [
+        title("Spelling"),
+        cursor_box([0, STEP1_Y], 1.1),
+        {"name": "Spellings", "children": pictures},
+        {"name": "Words", "children": [step1_word(e[0]) for e in entries]},
+    ]
+    fields = {"borderBox": "CursorBox", "allWords": "Words", "allSpellings": "Spellings", "gameOverPanel": "GameOverPanel"}
+    return common("Spelling", objects, "GameManager9", fields)
+
+
+def main():
+    lists = load_lists()
+    check("picture_words", lists["picture_words"], 7, at_least=26)
+    if [e[0][0] for e in lists["picture_words"]] != list(base.LETTERS):
+        sys.exit("picture_words: one word per letter, A to Z in order")
+    with open(os.path.join(base.ROOT, "data", "speech", "words.txt"), "w", encoding="utf-8") as f:
+        f.write(speech_list(lists))
+    base.write("scenes/03_picture_words.json", picture_words_scene("Picture Words", "GameManager3", lists["picture_words"], {}))
+    check("hidden_words", lists["hidden_words"], 7, at_least=24)
+    base.write("scenes/04_hidden_words.json", picture_words_scene("Hidden Words", "GameManager4", lists["hidden_words"], {}))
+    check("missing_letter", lists["missing_letter"], 7, at_least=24)
+    base.write("scenes/05_missing_letter.json", picture_words_scene(
+        "Missing Letter", "GameManager5", lists["missing_letter"], {"WordIndex": 0, "lettersToGuess": 0}, with_cursor=False))
+    check("scramble", lists["scramble"], 6, min_len=3, at_least=12)
+    for w, _, shown in lists["scramble"]:
+        if sorted(shown) != sorted(w) or shown == w:
+            sys.exit("scramble: %r is no scrambled order of %r" % (shown, w))
+    base.write("scenes/08_scramble.json", scramble_scene(lists["scramble"]))
+    check("spelling", lists["spelling"], 7, at_least=12)
+    base.write("scenes/09_spelling.json", spelling_scene(lists["spelling"]))
+
+
+if __name__ == "__main__":
+    main()
