@@ -19,7 +19,7 @@ void registerActionScripts(ScriptRegistry& r) {
   r.add<GameManager6>();
   r.method<GameManager6>("HomeButtonFun", &GameManager6::HomeButtonFun);  // the game-over panel's home control
   r.add<UFO_Generation>();
-  r.method("StartGame", &UFO_Generation::StartGame);
+  r.method<UFO_Generation>("StartGame", &UFO_Generation::StartGame);
   r.method("RestartGame", &UFO_Generation::RestartGame);
   r.add<UfoMovement>();
 
@@ -27,7 +27,7 @@ void registerActionScripts(ScriptRegistry& r) {
   r.method<GameManager7>("HomeButtonFun", &GameManager7::HomeButtonFun);
   r.add<PlayerController>();
   r.add<ZombiesGenerator>();
-  r.method("StartGame", &ZombiesGenerator::StartGame);
+  r.method<ZombiesGenerator>("StartGame", &ZombiesGenerator::StartGame);
   r.method("RestartGame", &ZombiesGenerator::RestartGame);
   r.add<ZombiesController>();
 }

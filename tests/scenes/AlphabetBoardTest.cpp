@@ -8,12 +8,6 @@ namespace {
 
 const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::string taps(const std::string& letters) {
-  std::string s;
-  for (char c : letters) s += std::string("click Keyboard/Key_") + c + "\n";
-  return s;
-}
-
 bool shown(const nlohmann::json& dump, char letter) {
   return ScenePlay::object(dump, std::string("Alphabet/") + letter)["inScene"];
 }
@@ -21,7 +15,7 @@ bool active(const nlohmann::json& dump, const std::string& path) { return SceneP
 
 TEST(AlphabetBoard, TapsMustFollowAlphabetOrderTypingNeedNot) {
   ScenePlay play(2);
-  auto tapped = play.play(taps("B"));
+  auto tapped = play.play(ScenePlay::keyTaps("B"));
   EXPECT_FALSE(shown(tapped, 'B'));
   EXPECT_TRUE(ScenePlay::events(tapped, "sound").empty());
   auto typed = play.play("type b");
@@ -32,7 +26,7 @@ TEST(AlphabetBoard, TapsMustFollowAlphabetOrderTypingNeedNot) {
 
 TEST(AlphabetBoard, TappingAShownLetterBeforeTheFirstHiddenOneSoundsAgain) {
   ScenePlay play(2);
-  auto dump = play.play(taps("AA"));
+  auto dump = play.play(ScenePlay::keyTaps("AA"));
   auto sounds = ScenePlay::events(dump, "sound");
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_EQ(sounds[1]["object"], "Alphabet/A");
@@ -41,7 +35,7 @@ TEST(AlphabetBoard, TappingAShownLetterBeforeTheFirstHiddenOneSoundsAgain) {
 
 TEST(AlphabetBoard, TappingAtoZEndsHalfASecondAfterTheLast) {
   ScenePlay play(2);
-  auto before = play.play(taps(kAlphabet) + "wait 0.45");
+  auto before = play.play(ScenePlay::keyTaps(kAlphabet) + "wait 0.45");
   for (char c : kAlphabet) EXPECT_TRUE(shown(before, c)) << c;
   EXPECT_FALSE(active(before, "GameOverPanel"));
   auto ended = play.play("wait 0.1");
@@ -67,7 +61,7 @@ TEST(AlphabetBoard, TypingPartOfTheAlphabetDoesNotEnd) {
 
 TEST(AlphabetBoard, TapsDuringTheEndWaitRepeatTheSameEnd) {
   ScenePlay play(2);
-  auto dump = play.play(taps(kAlphabet) + "wait 0.2\n" + taps("A") + "wait 1");
+  auto dump = play.play(ScenePlay::keyTaps(kAlphabet) + "wait 0.2\n" + ScenePlay::keyTaps("A") + "wait 1");
   EXPECT_TRUE(active(dump, "GameOverPanel"));
   EXPECT_FALSE(active(dump, "Board"));
 }
@@ -80,7 +74,7 @@ TEST(AlphabetBoard, HomeAndRestart) {
   EXPECT_EQ(h["events"][1]["type"], "interstitial");
 
   ScenePlay restart(2);
-  auto r = restart.play(taps(kAlphabet) + "wait 1\nclick Play again");
+  auto r = restart.play(ScenePlay::keyTaps(kAlphabet) + "wait 1\nclick Play again");
   EXPECT_EQ(r["scene"], 2);
   EXPECT_TRUE(ScenePlay::events(r, "interstitial").empty());
   EXPECT_FALSE(shown(r, 'A'));

@@ -8,18 +8,12 @@ namespace {
 
 const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::string taps(const std::string& letters) {
-  std::string s;
-  for (char c : letters) s += std::string("click Keyboard/Key_") + c + "\n";
-  return s;
-}
-
 float rowX(const nlohmann::json& dump) { return ScenePlay::object(dump, "Alphabet")["pos"][0].get<float>(); }
 bool active(const nlohmann::json& dump, const std::string& path) { return ScenePlay::object(dump, path)["active"]; }
 
 TEST(AlphabetWalk, AtoZEndsHalfASecondAfterZ) {
   ScenePlay play(1);
-  auto beforeEnd = play.play(taps(kAlphabet) + "wait 0.45");
+  auto beforeEnd = play.play(ScenePlay::keyTaps(kAlphabet) + "wait 0.45");
   EXPECT_FALSE(active(beforeEnd, "GameOverPanel"));
   EXPECT_TRUE(active(beforeEnd, "Alphabet"));
   EXPECT_TRUE(ScenePlay::events(beforeEnd, "particles").empty());
@@ -40,7 +34,7 @@ TEST(AlphabetWalk, AtoZEndsHalfASecondAfterZ) {
 TEST(AlphabetWalk, EachLetterComesExactlyUnderTheCursor) {
   ScenePlay play(1);
   for (size_t i = 0; i < kAlphabet.size(); ++i) {
-    auto dump = play.play(taps(kAlphabet.substr(i, 1)));
+    auto dump = play.play(ScenePlay::keyTaps(kAlphabet.substr(i, 1)));
     EXPECT_EQ(rowX(dump), -3.0f * static_cast<float>(i + 1));
     EXPECT_EQ(ScenePlay::events(dump, "sound").size(), i + 1);
     EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], std::string("Alphabet/") + kAlphabet[i]);
@@ -70,9 +64,9 @@ TEST_P(AlphabetWalkNoEffect, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlphabetWalkNoEffect,
-    ::testing::Values(NoEffectCase{"WrongLetter", taps("B"), 0, 0},
-                      NoEffectCase{"SameLetterTwiceSoundsOnce", taps("AA"), 1, -3},
-                      NoEffectCase{"EarlyZTapDoesNotEnd", taps("Z"), 0, 0},
+    ::testing::Values(NoEffectCase{"WrongLetter", ScenePlay::keyTaps("B"), 0, 0},
+                      NoEffectCase{"SameLetterTwiceSoundsOnce", ScenePlay::keyTaps("AA"), 1, -3},
+                      NoEffectCase{"EarlyZTapDoesNotEnd", ScenePlay::keyTaps("Z"), 0, 0},
                       NoEffectCase{"EarlyZTypedDoesNotEnd", "type z", 0, 0},
                       NoEffectCase{"DigitsAndSpaces", "type 1 2!", 0, 0},
                       NoEffectCase{"NonAsciiText", "type \xc3\xa4\xc3\xa9", 0, 0}),
@@ -95,7 +89,7 @@ TEST(AlphabetWalk, TypingTheWholeAlphabetEndsTheGame) {
 
 TEST(AlphabetWalk, LettersAfterTheEndDoNothing) {
   ScenePlay play(1);
-  auto dump = play.play("type abcdefghijklmnopqrstuvwxyz\nwait 1\ntype a\n" + taps("A"));
+  auto dump = play.play("type abcdefghijklmnopqrstuvwxyz\nwait 1\ntype a\n" + ScenePlay::keyTaps("A"));
   EXPECT_EQ(ScenePlay::events(dump, "sound").size(), 26u);
   EXPECT_EQ(rowX(dump), -78.0f);
 }

@@ -34,6 +34,12 @@ nlohmann::json ScenePlay::play(const std::string& script) {
   return dumps.back();
 }
 
+std::string ScenePlay::keyTaps(const std::string& letters) {
+  std::string s;
+  for (char c : letters) s += std::string("click Keyboard/Key_") + c + "\n";
+  return s;
+}
+
 const nlohmann::json& ScenePlay::object(const nlohmann::json& dump, const std::string& path) {
   for (const auto& o : dump["objects"])
     if (o["path"] == path) return o;

@@ -25,6 +25,9 @@ class ScenePlay {
   std::vector<nlohmann::json> dumps;
   std::string errors;
 
+  // Script lines that tap the on-screen keys of the letters, one after another.
+  static std::string keyTaps(const std::string& letters);
+
   // Helpers on one dump.
   static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);
   static std::vector<nlohmann::json> events(const nlohmann::json& dump, const std::string& type);

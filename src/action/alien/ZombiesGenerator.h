@@ -4,22 +4,16 @@
 // one zapped alien and counts it.
 #include <vector>
 
-#include "action/pooling/ObjectPooler.h"
-#include "platform/ParticleEffect.h"
+#include "action/shooter/TargetSpawner.h"
 #include "platform/TextLabel.h"
 
 namespace playroom {
 
-class ZombiesGenerator : public SingletonScript<ZombiesGenerator> {
+class ZombiesGenerator : public SingletonScript<ZombiesGenerator, TargetSpawner> {
  public:
   PLAYROOM_SCRIPT(ZombiesGenerator);
   static constexpr int kScene = 7;
 
-  std::vector<ObjectPooler*> theObjectPools;  // one per kind of alien
-  GameObject* startPanel = nullptr;
-  GameObject* gameoverPanel = nullptr;
-  bool startTheGame = false;  // spawning is on
-  ParticleEffect* blast = nullptr;
   int killedCount = 0;
   TextLabel* killedText = nullptr;
 
@@ -27,9 +21,10 @@ class ZombiesGenerator : public SingletonScript<ZombiesGenerator> {
   void start() override { registerInstance(this); }
   void update() override;
 
-  void StartGame();    // bound by scene data
   void RestartGame();  // bound by scene data
-  Routine Spawn();
+
+ protected:
+  Routine Spawn() override;
 };
 
 }  // namespace playroom

@@ -4,31 +4,26 @@
 // GameManager6 into one blasted UFO. Its object's x is where UFOs come in.
 #include <vector>
 
-#include "action/pooling/ObjectPooler.h"
-#include "platform/ParticleEffect.h"
+#include "action/shooter/TargetSpawner.h"
 #include "platform/SoundSource.h"
 
 namespace playroom {
 
-class UFO_Generation : public SingletonScript<UFO_Generation> {
+class UFO_Generation : public SingletonScript<UFO_Generation, TargetSpawner> {
  public:
   PLAYROOM_SCRIPT(UFO_Generation);
   static constexpr int kScene = 6;
 
-  std::vector<ObjectPooler*> theObjectPools;  // one per kind of UFO
-  GameObject* startPanel = nullptr;
-  GameObject* gameoverPanel = nullptr;
-  bool startTheGame = false;  // spawning is on
-  ParticleEffect* blast = nullptr;
   SoundSource* explosion = nullptr;
 
   void fields(FieldVisitor& f) override;
   void start() override { registerInstance(this); }
   void update() override;
 
-  void StartGame();    // bound by scene data
   void RestartGame();  // bound by scene data
-  Routine Spawn();
+
+ protected:
+  Routine Spawn() override;
 };
 
 }  // namespace playroom

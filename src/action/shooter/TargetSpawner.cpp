@@ -1,0 +1,42 @@
+#include "action/shooter/TargetSpawner.h"
+
+#include "platform/GameObject.h"
+#include "platform/MissingReference.h"
+#include "platform/Scene.h"
+
+namespace playroom {
+
+void TargetSpawner::spawnerFields(FieldVisitor& f) {
+  f("theObjectPools", theObjectPools);
+  f("startPanel", startPanel);
+  f("gameoverPanel", gameoverPanel);
+  f("startTheGame", startTheGame);
+  f("blast", blast);
+}
+
+void TargetSpawner::StartGame() {
+  startTheGame = true;
+  need(startPanel, "startPanel").setActive(false);
+  startRoutine(Spawn());
+}
+
+GameObject& TargetSpawner::sendOut(int k, Vec3 at) {
+  if (k < 0 || static_cast<size_t>(k) >= theObjectPools.size()) throw MissingReference("target pool");
+  GameObject& target = need(theObjectPools[static_cast<size_t>(k)], "target pool").GetPooledObject();
+  target.setPosition(at);
+  target.setActive(true);
+  return target;
+}
+
+GameObject* TargetSpawner::shootFirst(const std::string& tag) {
+  std::vector<GameObject*> inPlay = scene().findActiveWithTag(tag);
+  if (inPlay.empty()) return nullptr;
+  GameObject& target = *inPlay.front();
+  target.setActive(false);  // back in its pool
+  ParticleEffect& fx = need(blast, "blast");
+  fx.gameObject().setPosition(target.position());
+  fx.play();
+  return &target;
+}
+
+}  // namespace playroom
