@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the scenes of the word games (3, 4, 5, 8, 9) and the list of their spoken
-words, data/speech/words.txt, from the word lists in tools/word_lists.json.
+words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 
 The same lists always give the same files. Run it from anywhere:
     python3 tools/make_word_scenes.py
@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_scenes as base  # noqa: E402
 
-LISTS = os.path.join(base.ROOT, "tools", "word_lists.json")
+LISTS = os.path.join(base.ROOT, "data", "words", "word_lists.json")
 INK = "#2b2d42"
 
 
