@@ -9,6 +9,8 @@
 #include <thread>
 #include <exception>
 
+#include <SDL.h>
+
 #include "platform/FrameClock.h"
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/audio/MixerAudio.h"
@@ -61,6 +63,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     } catch (...) {
       failed = std::current_exception();
     }
+    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
   });
   GameWindow window;
   std::string error;

@@ -98,13 +98,14 @@ void SceneRenderer::begin() {
   if (!sdl_) w = prepareW_, h = prepareH_;
   else if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) w = int(kW), h = int(kH);
   box_ = Letterbox::fit(w, h);
+  origin_ = {box_.offsetX / box_.scale, box_.offsetY / box_.scale};
+  if (!sdl_) return;  // preparing: no renderer state to set
   SDL_RenderSetLogicalSize(sdl_, 0, 0);
   SDL_RenderSetViewport(sdl_, nullptr);
   SDL_RenderSetClipRect(sdl_, nullptr);
   // Scale, then shift every point by the bar size: the same mapping the pointer uses,
   // without the whole-pixel rounding of a viewport.
   SDL_RenderSetScale(sdl_, box_.scale, box_.scale);
-  origin_ = {box_.offsetX / box_.scale, box_.offsetY / box_.scale};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   // No clear: the frame is covered by the background or the backdrop, and finish()
   // paints the bars around it.
@@ -112,8 +113,8 @@ void SceneRenderer::begin() {
 
 void SceneRenderer::finish() {
   // Bars over anything that spilled past the frame's edges.
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  int w = prepareW_, h = prepareH_;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
   float W = w / box_.scale, H = h / box_.scale;
   SDL_SetRenderDrawColor(sdl_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
   SDL_FRect bars[4] = {{0, 0, origin_.x, H},
@@ -255,11 +256,14 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
     void* pixels = nullptr;
     int pitch = 0;
     if (backdrop_ && SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) == 0) {
-      // Two threads, one half of the rows each: the landscape is the biggest piece of
-      // work of a first frame.
-      std::thread lower([&] { paintBackdropRows(b, pixels, pitch, w, h, h / 2, h); });
-      paintBackdropRows(b, pixels, pitch, w, h, 0, h / 2);
-      lower.join();
+      // Straight into the texture, in bands of rows on up to four threads: the
+      // landscape is the biggest piece of work of a first frame.
+      int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+      std::vector<std::thread> helpers;
+      for (int i = 1; i < bands; ++i)
+        helpers.emplace_back([&, i] { paintBackdropRows(b, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands); });
+      paintBackdropRows(b, pixels, pitch, w, h, 0, h / bands);
+      for (std::thread& t : helpers) t.join();
       SDL_UnlockTexture(backdrop_);
     }
     backdropKey_ = key;
