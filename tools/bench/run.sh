@@ -36,12 +36,17 @@ for _ in $(seq "$runs"); do
   done
 done
 
-bench=$($build/tools/bench/playroom_frame_bench --benchmark_format=csv 2>/dev/null | grep -E '^"')
-# CSV: name, iterations, real_time, cpu_time, time_unit, ...
-echo "$bench" | awk -F, '{gsub(/"/, "", $1); printf "%-18s %9.2f %s\n", $1, $3, $5}'
-frames=$(echo "$bench" | grep -E '^"(Idle|Typing|Pointer)Frame')
+# JSON: the CSV writer cannot mix benchmarks with and without counters.
+benchjson=$(mktemp)
+$build/tools/bench/playroom_frame_bench --benchmark_format=json > "$benchjson" 2>/dev/null
+python3 - "$benchjson" <<'PY'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    extra = "  allocations=%d" % b["allocations"] if "allocations" in b else ""
+    print("%-24s %9.2f %s%s" % (b["name"], b["real_time"], b["time_unit"], extra))
+PY
 
-python3 - "$results" <<'PY' "$frames"
+python3 - "$results" "$benchjson" <<'PY'
 import statistics, sys
 runs = {}
 for line in open(sys.argv[1]):
@@ -50,9 +55,10 @@ for line in open(sys.argv[1]):
 rows = {n: (statistics.median(r[0] for r in v), statistics.median(r[1] for r in v)) for n, v in runs.items()}
 for n, (ms, mib) in rows.items():
     print("%-9s first frame %6.1f ms   peak memory %5.1f MiB   (median of %d runs)" % (n, ms, mib, len(runs[n])))
-frames = [l.split(",") for l in sys.argv[2].splitlines() if l]
+import json
+frames = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b["name"].split("/")[0].endswith("Frame")]
 bare, ours, tux = rows["bare_sdl"], rows["playroom"], rows["tuxtype"]
-worst_frame = max(float(f[2]) for f in frames)  # real_time, in microseconds
+worst_frame = max(b["real_time"] for b in frames)  # microseconds
 goals = [
     ("first frame within 1.5x the bare SDL program", ours[0] <= 1.5 * bare[0], "%.1f ms vs %.1f ms" % (ours[0], bare[0])),
     ("peak memory within 25 MiB of the bare SDL program", ours[1] <= bare[1] + 25, "%.1f MiB vs %.1f MiB" % (ours[1], bare[1])),
