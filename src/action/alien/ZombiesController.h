@@ -1,23 +1,22 @@
 #pragma once
 // On every alien: walks left at `speed`; the first alien to reach x = -10 (the child
-// with the zapper) ends the game.
-#include "platform/Behaviour.h"
+// with the zapper) ends the game, and the child leaves with the aliens.
+#include "action/shooter/TargetMover.h"
 
 namespace playroom {
 
-class ZombiesController : public Script<ZombiesController> {
+class ZombiesController : public Script<ZombiesController, TargetMover> {
  public:
   PLAYROOM_SCRIPT(ZombiesController);
   static constexpr float kLimitX = -10.0f;
 
-  float speed = 1.0f;     // world units per second
-  bool gameOver = false;  // this alien has ended the game
+  void fields(FieldVisitor& f) override { moverFields(f); }
 
-  void fields(FieldVisitor& f) override;
-  void update() override;
-
- private:
-  void endGame();
+ protected:
+  float limitX() const override { return kLimitX; }
+  const char* targetTag() const override { return "Zombies"; }
+  TargetSpawner& spawner() const override;
+  void onGameOver() override;
 };
 
 }  // namespace playroom

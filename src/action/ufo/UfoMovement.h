@@ -1,22 +1,21 @@
 #pragma once
 // On every UFO: drifts left at `speed`; the first UFO to reach x = -12 ends the game.
-#include "platform/Behaviour.h"
+#include "action/shooter/TargetMover.h"
 
 namespace playroom {
 
-class UfoMovement : public Script<UfoMovement> {
+class UfoMovement : public Script<UfoMovement, TargetMover> {
  public:
   PLAYROOM_SCRIPT(UfoMovement);
   static constexpr float kLimitX = -12.0f;
 
-  float speed = 1.5f;     // world units per second
-  bool gameOver = false;  // this UFO has ended the game
+  UfoMovement() { speed = 1.5f; }
+  void fields(FieldVisitor& f) override { moverFields(f); }
 
-  void fields(FieldVisitor& f) override;
-  void update() override;
-
- private:
-  void endGame();
+ protected:
+  float limitX() const override { return kLimitX; }
+  const char* targetTag() const override { return "UFO_Tag"; }
+  TargetSpawner& spawner() const override;
 };
 
 }  // namespace playroom

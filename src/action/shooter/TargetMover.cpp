@@ -1,0 +1,33 @@
+#include "action/shooter/TargetMover.h"
+
+#include "platform/GameObject.h"
+#include "platform/MissingReference.h"
+#include "platform/Scene.h"
+
+namespace playroom {
+
+void TargetMover::moverFields(FieldVisitor& f) {
+  f("speed", speed);
+  f("gameOver", gameOver);
+}
+
+void TargetMover::update() {
+  gameObject().translateX(-speed * deltaTime());
+  if (gameObject().position().x <= limitX() && !gameOver) endGame();
+}
+
+void TargetMover::endGame() {
+  std::vector<GameObject*> targets = scene().findActiveWithTag(targetTag());
+  if (!targets.empty()) {
+    speed = 0;
+    for (GameObject* t : targets) t->setActive(false);  // this one among them
+  }
+  TargetSpawner& s = spawner();
+  s.startTheGame = false;
+  onGameOver();
+  need(s.gameoverPanel, "gameoverPanel").setActive(true);
+  gameOver = true;
+  requestInterstitialAd();
+}
+
+}  // namespace playroom
