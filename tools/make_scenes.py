@@ -77,24 +77,39 @@ def home_button():
     }
 
 
-def game_over_panel():
-    return {
-        "name": "GameOverPanel",
-        "active": False,
+def card_panel(name, icons_name, icons, title_text, title_style, button_name, button, active=True):
+    """A dimmed screen with a card: an emoji line, a title and one big button.
+
+    title_style: (y, size, color); button: (fill, text, text size, onClick or None)."""
+    title_y, title_size, title_color = title_style
+    fill, text, text_size, on_click = button
+    panel = {"name": name}
+    if not active:
+        panel["active"] = False
+    click = {"size": [4.2, 1.5]}
+    if on_click:
+        click["onClick"] = on_click
+    panel.update({
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
         "children": [
             {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": "Stars", "pos": [0, 2.1], "label": {"text": "🌟🎉🌟", "size": 1.1, "emoji": True}},
-            {"name": "Title", "pos": [0, 0.7], "label": {"text": "Well done!", "size": 1.0, "bold": True, "color": "#ff5a5f"}},
+            {"name": icons_name, "pos": [0, 2.1], "label": {"text": icons, "size": 1.1, "emoji": True}},
+            {"name": "Title", "pos": [0, title_y], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
             {
-                "name": "RestartButton",
+                "name": button_name,
                 "pos": [0, -1.1],
-                "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": "#3bceac"},
-                "button": {"size": [4.2, 1.5]},
-                "children": [{"name": "Text", "label": {"text": "Play again", "size": 0.62, "bold": True, "color": "#ffffff"}}],
+                "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": fill},
+                "button": click,
+                "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
             },
         ],
-    }
+    })
+    return panel
+
+
+def game_over_panel():
+    return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#ff5a5f"), "RestartButton",
+                      ("#3bceac", "Play again", 0.62, None), active=False)
 
 
 def title(text):

@@ -183,22 +183,9 @@ def scramble_picture(word, emoji, letters):
 
 
 def start_panel():
-    return {
-        "name": "StartPanel",
-        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
-        "children": [
-            {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": "Icons", "pos": [0, 2.1], "label": {"text": "🔤⏰", "size": 1.1, "emoji": True}},
-            {"name": "Title", "pos": [0, 0.75], "label": {"text": "Unscramble the words!", "size": 0.62, "bold": True, "color": "#ff006e"}},
-            {
-                "name": "StartButton",
-                "pos": [0, -1.1],
-                "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": "#0ead69"},
-                "button": {"size": [4.2, 1.5], "onClick": [{"object": "GameManager", "script": "GameManager8", "method": "StartGame"}]},
-                "children": [{"name": "Text", "label": {"text": "Start", "size": 0.7, "bold": True, "color": "#ffffff"}}],
-            },
-        ],
-    }
+    start = [{"object": "GameManager", "script": "GameManager8", "method": "StartGame"}]
+    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Unscramble the words!", (0.75, 0.62, "#ff006e"), "StartButton",
+                           ("#0ead69", "Start", 0.7, start))
 
 
 def clock(seconds):
