@@ -214,23 +214,30 @@ TEST(Cli, MissingFontsAreNamedAndStopTheGame) {
   EXPECT_NE(shot.out.find("font not found"), std::string::npos) << shot.out;
 }
 
-TEST(Cli, AWindowRunWithAScriptDrivesTheRealWindow) {
+// A real window driven by a script: game 1 opened from the menu, three letters typed.
+struct WindowRun {
+  Result result;
+  nlohmann::json dump;
+};
+WindowRun playGameOneInAWindow(const std::string& env = "") {
   TempDir t;
   auto script = t.write("s.txt", "click Games/Game1\ntype abc\ndump\n");
-  Result r = runPlayroom("--script " + script.string());
+  WindowRun run{runPlayroom("--script " + script.string(), env), nullptr};
+  if (run.result.code == 0) run.dump = nlohmann::json::parse(run.result.out.substr(run.result.out.find('{')));
+  return run;
+}
+
+TEST(Cli, AWindowRunWithAScriptDrivesTheRealWindow) {
+  auto [r, dump] = playGameOneInAWindow();
   ASSERT_EQ(r.code, 0) << r.out;
-  auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
   EXPECT_EQ(dump["scene"], 1);
   EXPECT_EQ(dump["events"].size(), 5u);  // load, removeBanner, three sounds
 }
 
 TEST(Cli, WithoutAnAudioDeviceTheGamePlaysSilently) {
-  TempDir t;
-  auto script = t.write("s.txt", "click Games/Game1\ntype abc\ndump\n");
-  Result r = runPlayroom("--script " + script.string(), "SDL_AUDIODRIVER=no-such-driver");
+  auto [r, dump] = playGameOneInAWindow("SDL_AUDIODRIVER=no-such-driver");
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("no sound"), std::string::npos) << r.out;
-  auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
   EXPECT_EQ(countEvents(dump, "sound"), 3);
 }
 
