@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ScriptRegistry.h"
+#include "platform/core/ScriptRegistry.h"
 
 namespace playroom {
 // The action games' script classes (shooters and their pools) and their bindable controls.

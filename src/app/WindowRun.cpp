@@ -11,7 +11,7 @@
 
 #include <SDL.h>
 
-#include "platform/FrameClock.h"
+#include "platform/core/FrameClock.h"
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/render/SceneRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Options.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace playroom {
 // Plays in a real window until the game quits or the window closes; with a script, the

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/MissingReference.h"
+#include "platform/parts/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/core/MissingReference.h"
 
 namespace playroom {
 

@@ -3,7 +3,7 @@
 // the banner ads down; the escape key quits, here and nowhere else.
 #include <array>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace playroom {
 

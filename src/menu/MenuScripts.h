@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ScriptRegistry.h"
+#include "platform/core/ScriptRegistry.h"
 
 namespace playroom {
 // The main menu's script class.

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/MissingReference.h"
-#include "platform/SoundSource.h"
-#include "platform/Sprite.h"
-#include "platform/TextLabel.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/core/MissingReference.h"
+#include "platform/parts/SoundSource.h"
+#include "platform/parts/Sprite.h"
+#include "platform/parts/TextLabel.h"
 
 namespace playroom {
 

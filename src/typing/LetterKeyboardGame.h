@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/parts/Button.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 

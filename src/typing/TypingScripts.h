@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ScriptRegistry.h"
+#include "platform/core/ScriptRegistry.h"
 
 namespace playroom {
 // The typing games' script classes and their bindable controls.

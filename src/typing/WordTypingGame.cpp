@@ -1,8 +1,8 @@
 #include "typing/WordTypingGame.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/Sprite.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/parts/Sprite.h"
 
 namespace playroom {
 

@@ -4,8 +4,8 @@
 
 #include "action/pooling/ObjectPooler.h"
 #include "action/pooling/ObjectPoolerSimple.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "support/TinyScene.h"
 
 namespace playroom::testing {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "support/TinyScene.h"
 
 namespace playroom::testing {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/AllScripts.h"
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Engine.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/scene/SceneError.h"
 
 namespace fs = std::filesystem;

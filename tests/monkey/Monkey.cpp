@@ -8,12 +8,12 @@
 #include <random>
 
 #include "app/AllScripts.h"
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/UISystem.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/parts/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/services/UISystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneLoader.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/ScriptRegistry.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ScriptRegistry.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/WheelJoint2D.h"

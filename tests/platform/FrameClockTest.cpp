@@ -1,7 +1,7 @@
 // Frame times from real time: stalls are capped, a pause is not played back.
 #include <gtest/gtest.h>
 
-#include "platform/FrameClock.h"
+#include "platform/core/FrameClock.h"
 
 namespace playroom::testing {
 namespace {

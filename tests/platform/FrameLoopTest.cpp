@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/MissingReference.h"
-#include "platform/Scene.h"
+#include "platform/core/Behaviour.h"
+#include "platform/parts/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MissingReference.h"
+#include "platform/core/Scene.h"
 #include "support/TinyScene.h"
 
 namespace playroom::testing {

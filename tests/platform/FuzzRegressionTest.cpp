@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "app/AllScripts.h"
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Engine.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/scene/SceneError.h"
 
 namespace playroom::testing {

@@ -1,8 +1,8 @@
 // Input turned into per-frame state, and the checks on asset paths of scene data.
 #include <gtest/gtest.h>
 
-#include "platform/Assets.h"
-#include "platform/Input.h"
+#include "platform/services/Assets.h"
+#include "platform/services/Input.h"
 
 namespace playroom::testing {
 namespace {

@@ -2,10 +2,10 @@
 // references across scene loads.
 #include <gtest/gtest.h>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Sprite.h"
 #include "support/TinyScene.h"
 
 namespace playroom::testing {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "RenderTestSupport.h"
-#include "platform/Input.h"
+#include "platform/services/Input.h"
 
 namespace playroom {
 namespace {

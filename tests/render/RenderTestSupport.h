@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/ScriptRegistry.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ScriptRegistry.h"
 
 namespace playroom::testing {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/MainMenu_Controller.h"
-#include "platform/Button.h"
-#include "platform/Scene.h"
+#include "platform/parts/Button.h"
+#include "platform/core/Scene.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "WordGames.h"
-#include "platform/Engine.h"
-#include "platform/Sprite.h"
+#include "platform/core/Engine.h"
+#include "platform/parts/Sprite.h"
 #include "support/TinyScene.h"
 #include "typing/words/GameManager5.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "action/shooter/ShooterWordGame.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/TinyScene.h"
 #include "typing/PictureWordGame.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Engine.h"
-#include "platform/ScriptRegistry.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ScriptRegistry.h"
 
 namespace playroom::testing {
 

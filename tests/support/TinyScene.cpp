@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/AllScripts.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace playroom::testing {
 

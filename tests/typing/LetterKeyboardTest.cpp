@@ -2,10 +2,10 @@
 // show (first match, hidden letter) and word set-up.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/parts/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Sprite.h"
 #include "support/TinyScene.h"
 #include "typing/WordTypingGame.h"
 

@@ -2,9 +2,9 @@
 // A headless engine on a shipped scene, as in interactive play (no event log), for
 // the frame benchmarks of every game.
 #include "app/AllScripts.h"
-#include "platform/AdsClient.h"
-#include "platform/AudioDevice.h"
-#include "platform/Engine.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/Engine.h"
 
 namespace playroom::bench {
 

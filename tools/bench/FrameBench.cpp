@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchRig.h"
-#include "platform/Backdrop.h"
-#include "platform/Scene.h"
+#include "platform/parts/Backdrop.h"
+#include "platform/core/Scene.h"
 #include "platform/render/BackdropPainter.h"
 
 namespace {

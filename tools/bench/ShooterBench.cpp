@@ -10,7 +10,7 @@
 #include "action/alien/ZombiesController.h"
 #include "action/pooling/ObjectPooler.h"
 #include "action/ufo/UfoMovement.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 // Every allocation of the benchmark binary is counted, so a step can be checked for none.
 namespace {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchRig.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "typing/scramble/GameManager8.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "action/alien/GameManager7.h"
 
 #include "action/alien/PlayerController.h"
-#include "platform/MissingReference.h"
+#include "platform/core/MissingReference.h"
 
 namespace playroom {
 

@@ -1,7 +1,7 @@
 #include "action/alien/PlayerController.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
 
 namespace playroom {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The child with the toy zapper: shoots (flash on, pose "P_Shoot") for one frame at a
 // time, then stands idle again.
-#include "platform/Animator.h"
-#include "platform/Behaviour.h"
+#include "platform/parts/Animator.h"
+#include "platform/core/Behaviour.h"
 
 namespace playroom {
 

@@ -2,8 +2,8 @@
 
 #include "action/alien/PlayerController.h"
 #include "action/alien/ZombiesGenerator.h"
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
 
 namespace playroom {
 

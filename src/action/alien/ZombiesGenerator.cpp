@@ -3,10 +3,10 @@
 #include <string>
 
 #include "action/alien/GameManager7.h"
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/services/Random.h"
+#include "platform/core/Scene.h"
 
 namespace playroom {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "action/shooter/TargetSpawner.h"
-#include "platform/TextLabel.h"
+#include "platform/parts/TextLabel.h"
 
 namespace playroom {
 

@@ -4,7 +4,7 @@
 // back. When every copy is in use the pool makes one more, so it never runs dry.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace playroom {
 

@@ -1,8 +1,8 @@
 #include "action/pooling/ObjectPoolerSimple.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/core/Scene.h"
 
 namespace Brenlo::Components::ObjectPooling {
 

@@ -4,7 +4,7 @@
 // Copies of this pool must never be destroyed: it does not check.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace Brenlo::Components::ObjectPooling {
 

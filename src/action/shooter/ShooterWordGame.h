@@ -3,7 +3,7 @@
 // keyboard, a shot sound for each correct letter, and the flag `isDone` that a finished
 // word raises for the game's spawner to consume in its next frame. A new word comes up
 // half a second after each finished one, drawn at random.
-#include "platform/SoundSource.h"
+#include "platform/parts/SoundSource.h"
 #include "typing/WordTypingGame.h"
 
 namespace playroom {

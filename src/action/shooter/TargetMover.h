@@ -3,7 +3,7 @@
 // target to reach the limit ends the game: every target of its kind leaves play, the
 // spawner stops, the game-over panel shows and one interstitial is requested.
 #include "action/shooter/TargetSpawner.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace playroom {
 

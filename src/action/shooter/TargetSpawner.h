@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "action/pooling/ObjectPooler.h"
-#include "platform/Behaviour.h"
-#include "platform/ParticleEffect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/parts/ParticleEffect.h"
 
 namespace playroom {
 

@@ -1,10 +1,10 @@
 #include "action/ufo/UFO_Generation.h"
 
 #include "action/ufo/GameManager6.h"
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/services/Random.h"
+#include "platform/core/Scene.h"
 
 namespace playroom {
 

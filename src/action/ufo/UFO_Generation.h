@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "action/shooter/TargetSpawner.h"
-#include "platform/SoundSource.h"
+#include "platform/parts/SoundSource.h"
 
 namespace playroom {
 

@@ -1,7 +1,7 @@
 #include "action/ufo/UfoMovement.h"
 
 #include "action/ufo/UFO_Generation.h"
-#include "platform/MissingReference.h"
+#include "platform/core/MissingReference.h"
 
 namespace playroom {
 

@@ -3,7 +3,7 @@
 // and no SDL here. Positions and sizes are in UI units (16 x 10 frame, center 0, y up).
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsClient.h"
+#include "platform/services/AdsClient.h"
 #include "platform/ads/AdsView.h"
 
 namespace playroom {

@@ -1,6 +1,6 @@
 #include "platform/audio/MixerApi.h"
 
-#include "platform/LazyLibrary.h"
+#include "platform/services/LazyLibrary.h"
 
 namespace playroom {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/AudioDevice.h"
+#include "platform/services/AudioDevice.h"
 
 struct Mix_Chunk;
 

@@ -2,8 +2,8 @@
 // A 2D physics body on its object. The physics world creates the simulated body on the
 // first step after the object comes into play; until then velocity writes are kept and
 // handed over then. Velocities are world units and degrees per second.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 

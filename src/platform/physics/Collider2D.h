@@ -1,8 +1,8 @@
 #pragma once
 // A 2D collider shape on its object (a box or a circle, offset from the object). It
 // joins the body on the same object or on the nearest ancestor; without one it is static.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 

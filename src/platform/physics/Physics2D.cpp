@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/WheelJoint2D.h"

@@ -10,7 +10,7 @@
 // colliders take part in queries but report no contacts.
 #include <memory>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 

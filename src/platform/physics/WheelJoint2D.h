@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Backdrop.h"
+#include "platform/parts/Backdrop.h"
 
 namespace playroom::render {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/LazyLibrary.h"
+#include "platform/services/LazyLibrary.h"
 
 #if !PLAYROOM_LAZY_SDL_EXTRAS
 #include <SDL_image.h>

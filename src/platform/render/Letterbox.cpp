@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Camera.h"
+#include "platform/parts/Camera.h"
 
 namespace playroom::render {
 

@@ -5,19 +5,19 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Backdrop.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleEffect.h"
-#include "platform/Picture.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/TextLabel.h"
-#include "platform/UIImage.h"
-#include "platform/UISystem.h"
+#include "platform/parts/Animator.h"
+#include "platform/parts/Backdrop.h"
+#include "platform/parts/Button.h"
+#include "platform/parts/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/parts/ParticleEffect.h"
+#include "platform/parts/Picture.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Sprite.h"
+#include "platform/parts/TextLabel.h"
+#include "platform/parts/UIImage.h"
+#include "platform/services/UISystem.h"
 #include "platform/render/BackdropPainter.h"
 
 namespace playroom::render {

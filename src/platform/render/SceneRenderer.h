@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Math.h"
+#include "platform/services/Assets.h"
+#include "platform/core/Math.h"
 #include "platform/ads/AdsView.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/TextureCache.h"

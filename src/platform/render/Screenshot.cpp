@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/parts/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/render/SceneRenderer.h"
 

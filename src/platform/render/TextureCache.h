@@ -13,8 +13,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Assets.h"
-#include "platform/Math.h"
+#include "platform/services/Assets.h"
+#include "platform/core/Math.h"
 #include "platform/render/Shapes.h"
 
 namespace playroom::render {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/SceneError.h"
 
 namespace playroom {

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/ScriptRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/parts/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ScriptRegistry.h"
 #include "platform/scene/PartReaders.h"
 
 namespace playroom {

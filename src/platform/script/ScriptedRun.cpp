@@ -6,12 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
-#include "platform/UISystem.h"
+#include "platform/parts/Button.h"
+#include "platform/parts/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/TextLabel.h"
+#include "platform/services/UISystem.h"
 #include "platform/script/StateDump.h"
 
 namespace playroom {

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/TextLabel.h"
-#include "platform/UIImage.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Sprite.h"
+#include "platform/parts/TextLabel.h"
+#include "platform/parts/UIImage.h"
 
 namespace playroom {
 

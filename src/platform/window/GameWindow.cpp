@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Input.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/SceneRenderer.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace playroom {
 class Assets;

@@ -1,7 +1,7 @@
 #include "typing/alphabet/GameManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
 
 namespace playroom {
 

@@ -2,7 +2,7 @@
 // The alphabet walk: the row "A" to "Z" slides one letter to the left under a fixed
 // cursor box for each correct letter; after "Z" the game celebrates and shows its
 // game-over panel. Only a matched Z ends the game, on the tap and the typed path alike.
-#include "platform/ParticleEffect.h"
+#include "platform/parts/ParticleEffect.h"
 #include "typing/LetterKeyboardGame.h"
 
 namespace playroom {

@@ -1,8 +1,8 @@
 #include "typing/alphabet/GameManager2.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/SoundSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/parts/SoundSource.h"
 
 namespace playroom {
 

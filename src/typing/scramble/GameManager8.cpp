@@ -1,7 +1,7 @@
 #include "typing/scramble/GameManager8.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
 #include "typing/scramble/Timer.h"
 
 namespace playroom {

@@ -1,8 +1,8 @@
 #include "typing/scramble/Timer.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/Numbers.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/core/Numbers.h"
 #include "typing/scramble/GameManager8.h"
 
 namespace playroom {

@@ -3,8 +3,8 @@
 // minutes and seconds; less than half a second left ends the game, once.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/TextLabel.h"
+#include "platform/core/Behaviour.h"
+#include "platform/parts/TextLabel.h"
 
 namespace playroom {
 

@@ -1,9 +1,9 @@
 #include "typing/words/GameManager5.h"
 
-#include "platform/GameObject.h"
-#include "platform/MissingReference.h"
-#include "platform/Random.h"
-#include "platform/Sprite.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MissingReference.h"
+#include "platform/services/Random.h"
+#include "platform/parts/Sprite.h"
 
 namespace playroom {
 

@@ -1,0 +1,28 @@
+#include "platform/core/Behaviour.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace playroom {
+
+Scene& Behaviour::scene() const { return gameObject().scene(); }
+Engine& Behaviour::engine() const { return scene().engine(); }
+Input& Behaviour::input() const { return engine().input(); }
+Random& Behaviour::random() const { return engine().random(); }
+double Behaviour::time() const { return engine().time().now(); }
+float Behaviour::deltaTime() const { return engine().time().delta(); }
+float Behaviour::smoothDeltaTime() const { return engine().time().smoothDelta(); }
+void Behaviour::loadScene(int number) const { engine().requestLoad(number); }
+int Behaviour::activeSceneNumber() const { return engine().activeSceneNumber(); }
+void Behaviour::removeBannerAds() const { engine().removeBannerAds(); }
+void Behaviour::requestInterstitialAd() const { engine().requestInterstitialAd(); }
+void Behaviour::quitApplication() const { engine().quit(); }
+
+void Behaviour::startRoutine(Routine r) {
+  scene().routines().start(*this, std::move(r), time(), engine().time().frame());
+}
+
+void Behaviour::stopRoutines() { scene().routines().stop(this); }
+
+}  // namespace playroom

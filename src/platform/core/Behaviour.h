@@ -1,0 +1,107 @@
+#pragma once
+// Base of every game script. The runtime calls the hooks of scripts whose object is
+// active in the scene, in this order within one frame (see Engine::frame):
+//   start        once, before the script's first frame in play
+//   fixedUpdate  every physics step (0.02 s of game time), then contact callbacks
+//   update       every frame
+//   (timed routines resume here)
+//   lateUpdate   every frame, after all updates and routines
+// awake runs once when the object is created (at load, or when a pool copies it),
+// before any start of the scene. Button clicks arrive in the input phase, after the
+// frame's starts and before its physics steps.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Routine.h"
+
+namespace playroom {
+
+class Engine;
+class Input;
+class Random;
+class Scene;
+
+class Behaviour : public Component {
+ public:
+  virtual const char* className() const = 0;
+  // Settings and state by their names, for the loader, the dump and copies.
+  virtual void fields(FieldVisitor&) {}
+
+  virtual void awake() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onCollisionEnter2D(GameObject& /*other*/) {}
+
+  bool started() const { return started_; }
+
+ protected:
+  // Services of the running scene.
+  Engine& engine() const;
+  Scene& scene() const;
+  Input& input() const;
+  Random& random() const;
+  double time() const;       // game seconds since the run began
+  float deltaTime() const;   // duration of this frame
+  float smoothDeltaTime() const;
+  void loadScene(int number) const;  // takes effect at the end of the frame
+  int activeSceneNumber() const;
+  void removeBannerAds() const;
+  void requestInterstitialAd() const;
+  void quitApplication() const;
+
+  void startRoutine(Routine r);
+  void stopRoutines();
+
+ private:
+  friend class Engine;
+  template <class, class>
+  friend class Script;
+  bool started_ = false;
+};
+
+// CRTP helper: names the script class and makes it copyable for pools. Base is
+// Behaviour or a shared game base class derived from it.
+template <class Derived, class Base = Behaviour>
+class Script : public Base {
+ public:
+  const char* className() const override { return Derived::kPartName; }
+  std::unique_ptr<Component> clone() const override {
+    auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    static_cast<Behaviour&>(*copy).started_ = false;
+    return copy;
+  }
+};
+
+// Declares the class name that scene data and the dump use for a script.
+#define PLAYROOM_SCRIPT(Name) static constexpr const char* kPartName = #Name
+
+// A script with a static self-reference `instance`. The script sets it (in start, or
+// when created); it is cleared when that script goes away with its scene, so it never
+// points into an unloaded scene.
+template <class T, class Base = Behaviour>
+class SingletonScript : public Script<T, Base> {
+ public:
+  static inline T* instance = nullptr;
+  SingletonScript() = default;
+  SingletonScript(const SingletonScript& o) : Script<T, Base>(o) {}
+  ~SingletonScript() override {
+    if (key_ == this) {
+      instance = nullptr;
+      key_ = nullptr;
+    }
+  }
+
+ protected:
+  void registerInstance(T* self) {
+    instance = self;
+    key_ = this;
+  }
+
+ private:
+  static inline const void* key_ = nullptr;
+};
+
+}  // namespace playroom

@@ -1,0 +1,157 @@
+#include "platform/core/Engine.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/MissingReference.h"
+#include "platform/parts/ParticleEffect.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ScriptRegistry.h"
+#include "platform/services/UISystem.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace playroom {
+
+Engine::Engine(const ScriptRegistry& registry, EngineConfig config, AdsClient& ads, AudioDevice& audio)
+    : registry_(registry),
+      config_(std::move(config)),
+      assets_(config_.dataDir, config_.generatedDir),
+      ads_(ads),
+      audio_(audio),
+      random_(config_.seed),
+      ui_(std::make_unique<UISystem>()) {
+  onMissingScene = [](int n) { std::cerr << "playroom: game " << n << " is not built yet\n"; };
+}
+
+Engine::~Engine() {
+  // The scene's scripts may still reach the engine while they end.
+  scene_.reset();
+}
+
+std::filesystem::path Engine::sceneFile(int number) const { return SceneLoader::sceneFile(config_.dataDir, number); }
+
+bool Engine::sceneExists(int number) const { return !sceneFile(number).empty(); }
+
+int Engine::activeSceneNumber() const { return scene_ ? scene_->number() : -1; }
+
+void Engine::loadSceneNow(int number) {
+  std::filesystem::path file = sceneFile(number);
+  if (file.empty())
+    throw SceneError("scene " + std::to_string(number), "", "no scene file in " + (config_.dataDir / "scenes").string());
+  // The new scene is built before the old one ends, so that a fault in its data leaves
+  // the old one untouched.
+  std::unique_ptr<Scene> next = SceneLoader(*this).load(number, file);
+  scene_ = std::move(next);
+  ui_->sceneChanged();
+  physicsDebt_ = 0;
+  ads_.sceneLoaded(number);
+}
+
+void Engine::requestLoad(int number) {
+  if (events_.enabled) events_.add({time_.frame(), "load", number, {}});
+  pendingLoad_ = number;
+}
+
+void Engine::removeBannerAds() {
+  if (events_.enabled) events_.add({time_.frame(), "removeBanner", -1, {}});
+  ads_.removeBanner();
+}
+
+void Engine::requestInterstitialAd() {
+  if (events_.enabled) events_.add({time_.frame(), "interstitial", -1, {}});
+  ads_.requestInterstitial();
+}
+
+void Engine::playSound(const std::string& objectPath, const std::string& clip, float volume) {
+  if (events_.enabled) events_.add({time_.frame(), "sound", -1, objectPath});
+  if (auto file = assets_.findSound(clip)) audio_.play(file->string(), volume);
+}
+
+void Engine::recordParticles(const std::string& objectPath) {
+  if (events_.enabled) events_.add({time_.frame(), "particles", -1, objectPath});
+}
+
+void Engine::quit() {
+  if (!quit_ && events_.enabled) events_.add({time_.frame(), "quit", -1, {}});
+  quit_ = true;
+}
+
+namespace {
+bool inPlay(const Behaviour& b) { return b.gameObject().exists() && b.gameObject().activeInScene(); }
+
+// Calls a hook on every started script in play. Indexes, not iterators: a hook may add
+// scripts (pool copies), which join from the next phase on.
+template <class F>
+void eachInPlay(Scene& scene, F&& hook) {
+  const auto& list = scene.behaviours();
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = list[i];
+    if (b->started() && inPlay(*b)) guarded([&] { hook(*b); });
+  }
+}
+}  // namespace
+
+void Engine::runStarts() {
+  const auto& list = scene_->behaviours();
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (b->started_ || !inPlay(*b)) continue;
+    b->started_ = true;
+    guarded([&] { b->start(); });
+  }
+}
+
+void Engine::runPhysics(double dt) {
+  physicsDebt_ += dt;
+  int steps = 0;
+  // The slack keeps a 1/50 s frame from alternating between zero and two steps.
+  while (physicsDebt_ + 1e-9 >= kFixedStep && steps < kMaxStepsPerFrame) {
+    eachInPlay(*scene_, [](Behaviour& b) { b.fixedUpdate(); });
+    scene_->physics().step(static_cast<float>(kFixedStep));
+    physicsDebt_ -= kFixedStep;
+    ++steps;
+  }
+  // A frame too long for the cap drops the rest instead of catching up later.
+  if (steps == kMaxStepsPerFrame && physicsDebt_ > kFixedStep) physicsDebt_ = 0;
+}
+
+void Engine::frame(double dt) {
+  if (!scene_) return;
+  ads_.tick(dt);
+  input_.beginFrame();
+  if (ads_.coversGame()) {
+    // The game is paused under the ad: taps go to the ad, game time stands still.
+    for (const PointerEvent& e : input_.pointerEvents())
+      if (e.kind == PointerEvent::Down) ads_.tapWhileCovering(UISystem::screenToUI(e.pos));
+    finishLoad();
+    return;
+  }
+  time_.advance(dt);
+  runStarts();
+  ui_->process(*scene_, input_);
+  runPhysics(dt);
+  eachInPlay(*scene_, [](Behaviour& b) { b.update(); });
+  scene_->routines().resume(time_.now(), time_.frame());
+  eachInPlay(*scene_, [](Behaviour& b) { b.lateUpdate(); });
+  float fdt = static_cast<float>(dt);
+  scene_->forEach([&](GameObject& o) {
+    if (auto* p = o.get<ParticleEffect>(); p && p->playing()) p->simulate(fdt);
+  });
+  finishLoad();
+}
+
+void Engine::finishLoad() {
+  if (!pendingLoad_) return;
+  int number = *pendingLoad_;
+  pendingLoad_.reset();
+  if (!sceneExists(number)) {
+    if (onMissingScene) onMissingScene(number);
+    return;
+  }
+  loadSceneNow(number);
+}
+
+}  // namespace playroom

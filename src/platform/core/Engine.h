@@ -1,0 +1,108 @@
+#pragma once
+// The runtime of one run: the active scene, time, input, the random generator, the
+// event log and the services (ads, audio). frame() runs one frame in this order:
+//   1. start       scripts that came into play start (scene-data order)
+//   2. input       queued input becomes this frame's; button clicks are delivered
+//   3. physics     fixed steps of 0.02 s for the time that has passed (at most 5 per
+//                  frame, so a slow frame never spirals): fixedUpdate, world step,
+//                  contact callbacks
+//   4. update      every script in play
+//   5. routines    timed routines whose wait is over resume
+//   6. late        lateUpdate of every script in play; particles move
+//   7. load        a requested scene load takes effect: the old scene's objects and
+//                  routines end, the new scene is built from its data
+// While an interstitial ad covers the game, frames pass without game time.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/services/AdsClient.h"
+#include "platform/services/Assets.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/core/EventLog.h"
+#include "platform/services/Input.h"
+#include "platform/services/Random.h"
+#include "platform/core/Time.h"
+
+namespace playroom {
+
+class Scene;
+class ScriptRegistry;
+class UISystem;
+
+struct EngineConfig {
+  std::filesystem::path dataDir;
+  std::filesystem::path generatedDir;
+  uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  static constexpr double kFixedStep = 0.02;
+  static constexpr int kMaxStepsPerFrame = 5;
+
+  Engine(const ScriptRegistry& registry, EngineConfig config, AdsClient& ads, AudioDevice& audio);
+  ~Engine();
+  Engine(const Engine&) = delete;
+
+  // Loads a scene at once (start-up, tests). Throws SceneError for bad scene data.
+  void loadSceneNow(int number);
+  // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
+  void requestLoad(int number);
+  bool sceneExists(int number) const;
+  std::filesystem::path sceneFile(int number) const;
+
+  void frame(double dt);
+
+  Scene* scene() const { return scene_.get(); }
+  int activeSceneNumber() const;
+  Input& input() { return input_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  EventLog& events() { return events_; }
+  const Assets& assets() const { return assets_; }
+  const ScriptRegistry& registry() const { return registry_; }
+  AudioDevice& audio() { return audio_; }
+  UISystem& ui() { return *ui_; }
+
+  // The advertising calls of the games; recorded, then passed to the client.
+  void removeBannerAds();
+  void requestInterstitialAd();
+  AdsClient& adsClient() { return ads_; }
+  const AdsClient& adsClient() const { return ads_; }
+
+  void playSound(const std::string& objectPath, const std::string& clip, float volume);
+  void recordParticles(const std::string& objectPath);
+
+  void quit();
+  bool quitRequested() const { return quit_; }
+
+  // Called when a scene that was requested during play cannot be loaded because it does
+  // not exist; the default prints a line on stderr and keeps the current scene.
+  std::function<void(int)> onMissingScene;
+
+ private:
+  void runStarts();
+  void runPhysics(double dt);
+  void finishLoad();
+
+  const ScriptRegistry& registry_;
+  EngineConfig config_;
+  Assets assets_;
+  AdsClient& ads_;
+  AudioDevice& audio_;
+  Input input_;
+  Time time_;
+  Random random_;
+  EventLog events_;
+  std::unique_ptr<UISystem> ui_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> pendingLoad_;
+  double physicsDebt_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace playroom

@@ -1,0 +1,92 @@
+#pragma once
+// A node of the scene: name, tag, own active flag, a parent-relative position, ordered
+// children and attached parts. Objects belong to their Scene and live until it unloads;
+// "destroying" one only marks it, so a reference held by a script never dangles.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace playroom {
+
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+  int layer() const { return layer_; }
+  void setLayer(int l) { layer_ = l; }
+
+  // Own flag, and the flag of the object together with all its ancestors.
+  bool activeSelf() const { return active_; }
+  bool activeInScene() const;
+  void setActive(bool on) { active_ = on; }
+
+  // Destroyed objects stay in memory until their scene unloads but are out of play.
+  bool exists() const { return !destroyed_; }
+  void destroy();
+
+  // Position relative to the parent, and in the world.
+  Vec3 localPosition() const { return local_; }
+  void setLocalPosition(Vec3 p) { local_ = p; }
+  float localRotation() const { return rotation_; }  // degrees about z
+  void setLocalRotation(float deg) { rotation_ = deg; }
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotation() const;
+  // Moves along the object's own x axis (its world rotation).
+  void translateX(float dx);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  GameObject* child(std::string_view name) const;
+  // Finds a descendant by a relative path "A/B/C".
+  GameObject* find(std::string_view path) const;
+  // Names from the root joined by "/".
+  std::string path() const;
+
+  Scene& scene() const { return *scene_; }
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto p = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *p;
+    attach(std::move(p));
+    return ref;
+  }
+  void attach(std::unique_ptr<Component> c);
+
+  template <class T>
+  T* get() const {
+    for (auto& c : parts_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& parts() const { return parts_; }
+
+ private:
+  friend class Scene;
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_ = true;
+  bool destroyed_ = false;
+  Vec3 local_;
+  float rotation_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> parts_;
+};
+
+}  // namespace playroom

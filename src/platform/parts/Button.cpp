@@ -1,0 +1,16 @@
+#include "platform/parts/Button.h"
+
+#include "platform/core/MissingReference.h"
+
+namespace playroom {
+
+void Button::click() {
+  if (!interactable) return;
+  size_t n = listeners_.size();
+  for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
+    auto f = listeners_[i];  // a copy: the listener may add listeners or load a scene
+    guarded(f);
+  }
+}
+
+}  // namespace playroom

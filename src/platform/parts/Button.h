@@ -1,0 +1,30 @@
+#pragma once
+// A screen-space button: a rectangle around its object that reports clicks (press and
+// release over the same button) to its listeners, in the order they were added.
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace playroom {
+
+class Button : public ComponentBase<Button> {
+ public:
+  static constexpr const char* kPartName = "button";
+  Vec2 size{1, 1};  // UI units
+  bool interactable = true;
+
+  void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
+  size_t listenerCount() const { return listeners_.size(); }
+  // Runs every listener; a listener added during the click runs from the next click.
+  void click();
+
+  // True while the pointer holds this button down (for the pressed look).
+  bool pressed = false;
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace playroom

@@ -1,0 +1,21 @@
+#include "platform/parts/Camera.h"
+
+#include "platform/core/GameObject.h"
+
+namespace playroom {
+
+Vec3 Camera::screenToWorld(Vec2 s) const {
+  Vec3 c = gameObject().position();
+  float unitsPerPixel = 2 * orthographicSize / kReferenceHeight;
+  return {c.x + (s.x - kReferenceWidth / 2.0f) * unitsPerPixel,
+          c.y - (s.y - kReferenceHeight / 2.0f) * unitsPerPixel, 0};
+}
+
+Vec2 Camera::worldToScreen(Vec3 w) const {
+  Vec3 c = gameObject().position();
+  float pixelsPerUnit = kReferenceHeight / (2 * orthographicSize);
+  return {kReferenceWidth / 2.0f + (w.x - c.x) * pixelsPerUnit,
+          kReferenceHeight / 2.0f - (w.y - c.y) * pixelsPerUnit};
+}
+
+}  // namespace playroom

@@ -1,0 +1,25 @@
+#pragma once
+// A renderer material: texture offsets by property name (a scrolling background uses
+// "_MainTex"). The sprite on the same object draws its picture shifted by it, wrapping.
+#include <map>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace playroom {
+
+class Material : public ComponentBase<Material> {
+ public:
+  static constexpr const char* kPartName = "material";
+  Vec2 getTextureOffset(const std::string& prop) const {
+    auto it = offsets_.find(prop);
+    return it == offsets_.end() ? Vec2{} : it->second;
+  }
+  void setTextureOffset(const std::string& prop, Vec2 v) { offsets_[prop] = v; }
+
+ private:
+  std::map<std::string, Vec2> offsets_;
+};
+
+}  // namespace playroom

@@ -1,0 +1,11 @@
+#include "platform/parts/SoundSource.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace playroom {
+
+void SoundSource::play() { gameObject().scene().engine().playSound(gameObject().path(), clip, volume); }
+
+}  // namespace playroom

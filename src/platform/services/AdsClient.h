@@ -1,0 +1,33 @@
+#pragma once
+// The advertising client, reached through one shared instance (Engine::ads). The two
+// calls of the games are removeBanner and requestInterstitial. Which client runs is the
+// app's choice: the offline house-ads client in a window, a recording one in scripts.
+#include "platform/core/Math.h"
+
+namespace playroom {
+
+class AdsClient {
+ public:
+  virtual ~AdsClient() = default;
+  // Take down the banners the client shows.
+  virtual void removeBanner() = 0;
+  // Show an interstitial at once if one is loaded, else load one and show it then.
+  virtual void requestInterstitial() = 0;
+
+  // Runtime hooks: a scene has become active; real time has passed (seconds).
+  virtual void sceneLoaded(int /*number*/) {}
+  virtual void tick(double /*realSeconds*/) {}
+  // True while an ad covers the screen; the game is paused under it.
+  virtual bool coversGame() const { return false; }
+  // A tap at a UI point while the ad covers the game (the close button).
+  virtual void tapWhileCovering(Vec2 /*uiPoint*/) {}
+};
+
+// Only the events the engine records; shows nothing. Used for headless and scripted runs.
+class RecordingAdsClient final : public AdsClient {
+ public:
+  void removeBanner() override {}
+  void requestInterstitial() override {}
+};
+
+}  // namespace playroom
