@@ -3,7 +3,7 @@
 # Run as root, or with sudo available; does nothing when everything is there.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  zlib1g-dev libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-sil-andika fonts-noto-color-emoji
+  libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-sil-andika fonts-noto-color-emoji
   espeak-ng sox xvfb xauth imagemagick "$@")
 missing=()
 for p in "${packages[@]}"; do

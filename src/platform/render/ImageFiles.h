@@ -1,6 +1,5 @@
 #pragma once
-// Image files: reading with SDL_image (opened on the first image file, see
-// LazyLibrary.h) and writing PNG with zlib, which the font library loads anyway.
+// Image files: read with SDL_image, written as PNG with SDL_image.
 #include <SDL.h>
 
 #include <filesystem>
@@ -10,7 +9,7 @@ namespace playroom::render {
 
 // The image as a surface (the caller frees it), or null with the reason in error.
 SDL_Surface* loadImage(const std::filesystem::path& file, std::string* error);
-// An 8-bit RGBA PNG of the surface (any pixel format).
+// A PNG of the surface (any pixel format).
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file, std::string* error);
 
 }  // namespace playroom::render
