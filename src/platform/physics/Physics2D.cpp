@@ -512,6 +512,11 @@ Collider2D* Physics2D::overlapPoint(Vec2 p) {
   return q.best ? q.best->collider : nullptr;
 }
 
+GameObject& Physics2D::hitObject(Collider2D& collider) {
+  GameObject* carrier = carrierOf(collider.gameObject());
+  return carrier ? *carrier : collider.gameObject();
+}
+
 void Physics2D::ignoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a > 31 || b < 0 || b > 31) return;
   if (ignore) {

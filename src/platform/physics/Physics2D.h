@@ -15,6 +15,7 @@
 namespace playroom {
 
 class Collider2D;
+class GameObject;
 class Scene;
 
 class Physics2D {
@@ -26,6 +27,9 @@ class Physics2D {
   void step(float dt);
   // The collider that contains the world point, if any (enabled colliders in play).
   Collider2D* overlapPoint(Vec2 world);
+  // What a hit on the collider stands for: the object of the body it joins, or its own
+  // object when it joins none.
+  static GameObject& hitObject(Collider2D& collider);
   // Switch collisions between two numbered layers off (or on again).
   void ignoreLayerCollision(int a, int b, bool ignore = true);
   bool layersCollide(int a, int b) const;
