@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-sil-andika fonts-noto-color-emoji
-  espeak-ng sox xvfb xauth imagemagick "$@")
+  espeak-ng sox xvfb xauth imagemagick python3-shapely "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
