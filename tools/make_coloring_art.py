@@ -2,16 +2,18 @@
 """Draws the coloring book's pictures as SVG files in data/art/coloring/.
 
 Each picture is drawn here as a stack of simple shapes, bottom first, the way one would
-draw it on paper: a sky, then a house on it, then a door on the house. What a child can
-paint is what stays visible of each shape, so the regions of a picture never overlap
-and together cover it: every region is one closed path (with holes where a shape lies
-on top of it) with its own id, the outline is the path's own edge, and the same path
-gives the drawn region and its collider. Small dark details that are not painted (eyes,
-smiles, whiskers) are paths whose id starts with "ink-".
+draw it on paper: a sky, then a house on it, then a door on the house. Every shape is a
+region: one closed outline without holes, with its own id, written in stack order, so
+a shape higher up covers the parts of those below it, fill and outline alike. The same
+path gives the drawn region, its outline and its collider; the scene lists the regions
+top first, so that where colliders overlap the point ray cast (which reports the
+collider made first) finds the region that is seen there. Small dark details that are
+not painted (eyes, smiles, whiskers) are paths whose id starts with "ink-", drawn last.
 
 Every region must be big enough for a finger: a disk 40 px across (at the full view,
-80 px to the world unit) must fit inside it, and each region carries the center of the
-biggest such disk as its tap point (data-tap), which the tests tap.
+80 px to the world unit) must fit inside the part of it that stays visible, and each
+region carries the center of the biggest such disk as its tap point (data-tap), which
+the tests tap.
 
 Needs Debian's python3-shapely (tools/setup.sh installs it). Run from anywhere:
     /usr/bin/python3 tools/make_coloring_art.py [--out DIR]
@@ -22,7 +24,7 @@ import math
 import os
 
 from shapely import affinity
-from shapely.geometry import LineString, MultiPolygon, Point, Polygon, box
+from shapely.geometry import LineString, Point, Polygon, box
 from shapely.ops import polylabel, unary_union
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -36,11 +38,11 @@ FAULTS = []  # what a run found wrong with the drawings; any fault fails the run
 
 
 def circle(cx, cy, r):
-    return Point(cx, cy).buffer(r, resolution=32)
+    return Point(cx, cy).buffer(r, resolution=24)
 
 
 def ellipse(cx, cy, rx, ry, rot=0):
-    e = affinity.scale(Point(0, 0).buffer(1, resolution=32), rx, ry)
+    e = affinity.scale(Point(0, 0).buffer(1, resolution=24), rx, ry)
     return affinity.translate(affinity.rotate(e, rot, origin=(0, 0)), cx, cy)
 
 
@@ -102,27 +104,33 @@ def mirror(shape):
 
 
 def regions_of(title, stack):
-    """Visible part of each shape of the stack (bottom first), inside the canvas."""
+    """Each shape of the stack (bottom first) inside the canvas, with the part of it that
+    stays visible under the shapes above: (id, shape, visible part)."""
     canvas = box(0, 0, W, H)
     out, above = [], None
     for rid, shape in reversed(stack):
-        part = shape.intersection(canvas)
-        if above is not None:
-            part = part.difference(above)
-        above = shape if above is None else above.union(shape)
-        out.append((rid, part))
+        whole = shape.intersection(canvas).simplify(0.6)
+        name = title + "/" + rid
+        if not isinstance(whole, Polygon) or whole.interiors:
+            FAULTS.append("region %s is not one outline without holes" % name)
+        seen = whole if above is None else whole.difference(above)
+        above = whole if above is None else above.union(whole)
+        out.append((rid, whole, seen, name))
     out.reverse()
-    return [(rid, clean(title + "/" + rid, part)) for rid, part in out]
+    return out
 
 
-def clean(rid, geom):
-    """Drops the slivers that a shape's edge leaves where another nearly covers it."""
-    pieces = [p for p in getattr(geom, "geoms", [geom]) if isinstance(p, Polygon) and not p.is_empty]
-    kept = [p for p in pieces if not p.buffer(-MIN_WIDTH / 2 + 2).is_empty]
-    if not kept:
-        FAULTS.append("region %s is narrower than %d px everywhere" % (rid, MIN_WIDTH))
-        return geom
-    return unary_union(kept).simplify(0.3)
+def tap_point(name, seen):
+    """The middle of the biggest disk inside the visible part; it must hold a fingertip."""
+    pieces = [p for p in getattr(seen, "geoms", [seen]) if isinstance(p, Polygon) and not p.is_empty]
+    if not pieces:
+        FAULTS.append("region %s is hidden under the shapes above it" % name)
+        return Point(0, 0)
+    biggest = max(pieces, key=lambda p: p.area)
+    pt = polylabel(biggest, tolerance=0.5)
+    if biggest.boundary.distance(pt) < MIN_WIDTH / 2:
+        FAULTS.append("region %s is narrower than %d px everywhere" % (name, MIN_WIDTH))
+    return pt
 
 
 def path_data(geom):
@@ -134,25 +142,17 @@ def path_data(geom):
     return " ".join(parts)
 
 
-def tap_point(geom):
-    biggest = max(getattr(geom, "geoms", [geom]), key=lambda p: p.area)
-    pt = polylabel(biggest, tolerance=0.5)
-    if biggest.exterior.distance(pt) < MIN_WIDTH / 2 - 2 or any(i.distance(pt) < MIN_WIDTH / 2 - 2 for i in biggest.interiors):
-        FAULTS.append("no finger-sized spot in a region at %.0f %.0f" % (pt.x, pt.y))
-    return pt
-
-
 def svg(title, stack, ink):
     lines = [
         '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
         "  <title>%s</title>" % title,
     ]
-    for rid, geom in regions_of(title, stack):
-        pt = tap_point(geom)
-        lines.append('  <path id="%s" data-tap="%.1f %.1f" fill="#ffffff" fill-rule="evenodd" stroke="%s" stroke-width="%d" '
-                     'stroke-linejoin="round" d="%s"/>' % (rid, pt.x, pt.y, INK, STROKE, path_data(geom)))
+    for rid, whole, seen, name in regions_of(title, stack):
+        pt = tap_point(name, seen)
+        lines.append('  <path id="%s" data-tap="%.1f %.1f" fill="#ffffff" stroke="%s" stroke-width="%d" '
+                     'stroke-linejoin="round" d="%s"/>' % (rid, pt.x, pt.y, INK, STROKE, path_data(whole)))
     for rid, geom in ink:
-        lines.append('  <path id="ink-%s" fill="%s" fill-rule="evenodd" d="%s"/>' % (rid, INK, path_data(geom.simplify(0.3))))
+        lines.append('  <path id="ink-%s" fill="%s" d="%s"/>' % (rid, INK, path_data(geom.simplify(0.3))))
     lines.append("</svg>")
     return "\n".join(lines) + "\n"
 
@@ -176,7 +176,7 @@ def house():
         ("window-right", rect(462, 385, 542, 458, 6)),
         ("trunk", rect(688, 400, 746, 615)),
         ("treetop", union(circle(717, 325, 92), circle(655, 385, 62), circle(780, 385, 62))),
-        ("flower-petals", union(*[circle(120 + 42 * math.cos(a * math.pi / 3), 655 + 42 * math.sin(a * math.pi / 3), 32) for a in range(6)])),
+        ("flower-petals", union(*[circle(120 + 42 * math.cos(a * math.pi / 3), 655 + 42 * math.sin(a * math.pi / 3), 32) for a in range(6)], circle(120, 655, 40))),
         ("flower-middle", circle(120, 655, 26)),
         ("tulip", union(ellipse(585, 670, 40, 46), poly((545, 640), (560, 615), (585, 640), (610, 615), (625, 640)))),
     ]
@@ -233,7 +233,7 @@ def fish_bowl():
         ("weed-left", stroke(bezier((265, 575), (240, 520), (290, 480), (262, 420)), 44)),
         ("weed-right", stroke(bezier((610, 570), (640, 520), (590, 470), (622, 410)), 44)),
         ("fish-tail", poly((505, 355), (600, 292), (592, 420))),
-        ("fin", poly((365, 300), (470, 300), (400, 236))),
+        ("fin", poly((360, 310), (480, 310), (390, 215))),
         ("fish", ellipse(415, 360, 112, 72)),
         ("stripe", ellipse(415, 360, 112, 72).intersection(box(428, 0, 478, H))),
         ("eye", circle(350, 345, 24)),
@@ -324,8 +324,10 @@ def rocket():
     stack = [
         ("space", box(0, 0, W, H)),
         ("moon", circle(125, 125, 80)),
+        ("ring-back", ellipse(735, 600, 175, 60, -15)),
         ("planet", circle(735, 600, 95)),
-        ("planet-ring", ellipse(735, 600, 160, 40, -15).difference(ellipse(735, 600, 112, 16, -15))),
+        ("ring-front", ellipse(735, 600, 175, 60, -15).difference(ellipse(735, 600, 92, 14, -15)).intersection(
+            affinity.rotate(box(0, 600, W, H), -15, origin=(735, 600)))),
         ("star-1", star(680, 110, 56, 28)),
         ("star-2", star(120, 450, 56, 28)),
         ("star-3", star(250, 660, 50, 25)),
@@ -410,12 +412,12 @@ def sailboat():
         ("sun", circle(760, 110, 70)),
         ("cloud", union(circle(150, 115, 42), circle(205, 90, 52), circle(262, 115, 40), rect(130, 108, 282, 155, 22))),
         ("island", ellipse(120, 565, 155, 62)),
-        ("palm", union(ellipse(62, 440, 62, 24, 25), ellipse(168, 440, 62, 24, -25), ellipse(80, 412, 55, 22, -20), ellipse(150, 412, 55, 22, 20))),
+        ("palm", union(ellipse(62, 440, 62, 24, 25), ellipse(168, 440, 62, 24, -25), ellipse(80, 412, 55, 22, -20), ellipse(150, 412, 55, 22, 20), circle(115, 430, 28))),
         ("sea", Polygon(waves + [(W, H), (0, H)])),
         ("sail-big", poly((441, 125), (441, 500), (680, 500))),
         ("sail-small", poly((424, 170), (424, 500), (270, 500))),
-        ("hull", poly((230, 515), (720, 515), (640, 620), (300, 620))),
-        ("hull-stripe", poly((245, 532), (705, 532), (672, 582), (275, 582))),
+        ("hull", poly((230, 515), (720, 515), (640, 640), (300, 640))),
+        ("hull-stripe", poly((230, 515), (720, 515), (691.2, 560), (255.2, 560))),
         ("flag", poly((441, 40), (548, 76), (441, 112))),
         ("fish", union(ellipse(640, 690, 50, 28), poly((680, 690), (720, 665), (720, 715)))),
     ]
