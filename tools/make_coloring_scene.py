@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Writes the scene file of the coloring book (scene 14) from the pictures in
+data/art/coloring/ (drawn by tools/make_coloring_art.py).
+
+The JSON file in data/scenes is the source of truth for the layout and may be edited by
+hand; this script is how its regular parts (a region object per picture region, the
+palette, the picture menu) were laid out. Run it from the repository root:
+    python3 tools/make_coloring_scene.py [--out DIR]
+With --out the file is written under DIR instead of data/ (DIR/scenes/...), so a test can
+compare it with the committed one.
+
+Numbers the game relies on:
+  - the main camera is orthographic with size 5 (the full view); the zoom steps it to 4
+    and 3 and back, and the borders keep a zoomed view over the picture;
+  - every picture is drawn on one canvas of 880 x 760 px, 80 px to the world unit, whose
+    center stands at PICTURE_CENTER, left of the tool strip, so no tool sits over it at
+    the full view;
+  - the regions of a picture overlap where one shape lies on another; they are listed
+    top first, since the point ray cast reports the collider made first.
+"""
+import argparse
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_scenes import write  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SVG_NS = "{http://www.w3.org/2000/svg}"
+PX_PER_UNIT = 80
+CANVAS = (880, 760)
+PICTURE_CENTER = (-1.9, -0.15)
+PICTURE_SIZE = [CANVAS[0] / PX_PER_UNIT, CANVAS[1] / PX_PER_UNIT]
+INK = "#2b2d42"
+
+# The picture menu's order: button i opens painting level i; 0 is the shapes level.
+PICTURES = [("house", "House"), ("cat", "Cat"), ("fish", "Fish"), ("car", "Car"), ("flower", "Flower"),
+            ("butterfly", "Butterfly"), ("rocket", "Rocket"), ("dinosaur", "Dinosaur"), ("teddy", "Teddy"),
+            ("sailboat", "Boat")]
+SHAPES = ["Circle", "Square", "Triangle", "Rectangle", "Star", "Heart", "Oval", "Diamond", "Pentagon", "Hexagon"]
+
+# Child-friendly paint, with white and black.
+PALETTE = [
+    ("Red", "#e53935"), ("Orange", "#fb8c00"), ("Yellow", "#fdd835"),
+    ("Lime", "#9ccc65"), ("Green", "#2e9e48"), ("Sky", "#4fc3f7"),
+    ("Blue", "#1e63d6"), ("Purple", "#8e44ad"), ("Pink", "#f48fb1"),
+    ("Peach", "#ffcc99"), ("Brown", "#8d5a3b"), ("Gray", "#9e9e9e"),
+    ("Black", "#222222"), ("White", "#ffffff"), ("Teal", "#00a6a6"),
+]
+
+# Zoom borders: at the closest view (size 3) the camera reaches each edge of the picture.
+BORDERS = {"xMin": -2.6, "xMax": 1.0, "yMin": -1.9, "yMax": 1.6}
+
+
+def rgb(hex_color):
+    return [round(int(hex_color[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [1]
+
+
+def read_picture(rel):
+    """The regions (bottom first) and ink paths of one SVG picture: (id, outline points)."""
+    tree = ET.parse(os.path.join(ROOT, "data", rel))
+    regions, ink = [], []
+    for path in tree.getroot().iter(SVG_NS + "path"):
+        rid = path.get("id")
+        (ink if rid.startswith("ink-") else regions).append(rid)
+    return regions, ink
+
+
+def region_picture(rel, rid):
+    return "svg:%s#%s" % (rel, rid)
+
+
+def region(rel, rid, order, paintable):
+    """One region of a picture: drawn from its path, painted through its sprite color;
+    a paintable one carries the collider made from the same path."""
+    obj = {
+        "name": rid,
+        "pos": list(PICTURE_CENTER),
+        "sprite": {"picture": region_picture(rel, rid), "size": PICTURE_SIZE, "order": order,
+                   "color": [1, 1, 1, 1] if paintable else rgb(INK)},
+    }
+    if paintable:
+        obj["collider"] = {"shape": "svg", "source": region_picture(rel, rid)}
+    return obj
+
+
+def picture_objects(rel):
+    """Region objects, top first (the ray cast's order), drawn bottom first by order."""
+    regions, ink = read_picture(rel)
+    objs = [region(rel, rid, 10 + i, True) for i, rid in enumerate(regions)]
+    objs.reverse()
+    objs += [region(rel, rid, 200 + i, False) for i, rid in enumerate(ink)]
+    return objs
+
+
+def level(name, children):
+    return {"name": name, "active": False, "children": children}
+
+
+def shapes_level():
+    shapes = [{"name": s, "children": picture_objects("art/coloring/shapes/%s.svg" % s.lower())} for s in SHAPES]
+    return level("Shapes", [{"name": "GeometryShapes", "children": shapes}])
+
+
+def round_button(name, pos, size, icon, fill="#ffffff"):
+    return {
+        "name": name,
+        "pos": pos,
+        "image": {"picture": "shape:circle", "size": [size, size], "fill": fill},
+        "button": {"size": [size, size]},
+        "children": [{"name": "Icon", "label": {"text": icon, "size": size * 0.6, "emoji": True}}],
+    }
+
+
+def tools():
+    """The strip right of the picture: back to the pictures, zoom, the color sample and
+    the palette of big round paint buttons."""
+    swatches = []
+    for i, (name, color) in enumerate(PALETTE):
+        row, col = divmod(i, 3)
+        swatches.append({
+            "name": name,
+            "pos": [5.2 + col * 1.1, 1.6 - row * 1.2],
+            # The paint is the image's color; the picture itself is white.
+            "image": {"picture": "shape:circle", "size": [1.0, 1.0], "fill": "#ffffff", "color": rgb(color)},
+            "button": {"size": [1.05, 1.05]},
+            "children": [{"name": "Ring", "image": {"picture": "shape:ring", "size": [1.04, 1.04], "fill": "#4a4e69", "raycastTarget": False}}],
+        })
+    return {
+        "name": "Tools",
+        "pos": [6.3, 0],
+        "image": {"picture": "shape:rounded", "size": [3.5, 9.8], "fill": "#fff1c9"},
+        "children": [
+            round_button("BackButton", [5.3, 4.2], 1.2, "⬅️"),
+            round_button("ZoomButton", [7.3, 4.2], 1.2, "🔍"),
+            {"name": "SampleFrame", "pos": [6.3, 2.95], "image": {"picture": "shape:rounded", "size": [3.1, 1.05], "fill": "#4a4e69", "raycastTarget": False}},
+            {"name": "ColorSample", "pos": [6.3, 2.95], "image": {"picture": "shape:rounded", "size": [2.95, 0.9], "fill": "#ffffff"},
+             "children": [{"name": "Brush", "label": {"text": "🖌️", "size": 0.6, "emoji": True}}]},
+            {"name": "Palette", "children": swatches},
+        ],
+    }
+
+
+def picture_menu():
+    buttons = []
+    thumbs = [("Shapes", "art/coloring/shapes/star.svg")] + [(title, "art/coloring/%s.svg" % f) for f, title in PICTURES]
+    for i, (title, rel) in enumerate(thumbs):
+        row, col = divmod(i, 5)
+        buttons.append({
+            "name": title,
+            "pos": [-6.0 + col * 3.0, 1.75 - row * 3.45],
+            "image": {"picture": "shape:rounded", "size": [2.8, 3.15], "fill": "#ffffff"},
+            "button": {"size": [2.8, 3.15]},
+            "children": [
+                {"name": "Picture", "pos": [0, 0.25], "image": {"picture": "file:" + rel, "size": [2.5, 2.16], "raycastTarget": False}},
+                {"name": "Name", "pos": [0, -1.2], "label": {"text": title, "size": 0.42, "bold": True, "color": "#3a3d5c"}},
+            ],
+        })
+    return {
+        "name": "MenuPanel",
+        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#fff8e7"},
+        "children": [
+            {"name": "Title", "pos": [0, 4.2], "label": {"text": "Coloring", "size": 0.9, "bold": True, "color": "#3a86ff"}},
+            {"name": "Pictures", "children": buttons},
+            {"prefab": "home_button"},
+        ],
+    }
+
+
+def coloring_scene():
+    levels = [shapes_level()] + [level(title, picture_objects("art/coloring/%s.svg" % f)) for f, title in PICTURES]
+    return {
+        "title": "Coloring",
+        "objects": [
+            {
+                "name": "Main Camera",
+                "pos": [0, 0, -10],
+                "camera": {"orthographicSize": 5, "background": "#fff8e7"},
+                "scripts": {"ZoomPan": dict({"resetButton": "Tools/ZoomButton"}, **BORDERS)},
+            },
+            {"name": "Levels", "children": levels},
+            tools(),
+            {"name": "NamePanel", "active": False, "pos": [-2.6, 4.3],
+             "image": {"picture": "shape:rounded", "size": [4.2, 0.95], "fill": "#ffffff", "raycastTarget": False},
+             "children": [{"name": "ShapeName", "label": {"text": SHAPES[0], "size": 0.62, "bold": True, "color": "#8338ec"}}]},
+            {"name": "NextButton", "active": False, "pos": [0.4, 4.3],
+             "image": {"picture": "shape:rounded", "size": [1.5, 0.95], "fill": "#0ead69"},
+             "button": {"size": [1.5, 0.95]},
+             "children": [{"name": "Text", "label": {"text": "Next", "size": 0.45, "bold": True, "color": "#ffffff"}}]},
+            picture_menu(),
+            {
+                "name": "ColoringBook",
+                "scripts": {"ColoringImages": {
+                    "buttonsContainer": "Tools/Palette",
+                    "PaintImagesContainer": "MenuPanel/Pictures",
+                    "menuHomeBtn": "MenuPanel/HomeButton",
+                    "gameHomeBtn": "Tools/BackButton",
+                    "mainMenuPanle": "MenuPanel",
+                    "nextButton": "NextButton",
+                    "colorSample": "Tools/ColorSample",
+                    "geometryShapes": "Levels/Shapes/GeometryShapes",
+                    "shapeUITextNames": "NamePanel/ShapeName",
+                    "shapesNamePanel": "NamePanel",
+                    "paintingLevels": ["Levels/Shapes"] + ["Levels/" + title for _, title in PICTURES],
+                }},
+            },
+        ],
+    }
+
+
+def main():
+    ap = argparse.ArgumentParser(description="Writes the coloring book's scene file.")
+    ap.add_argument("--out", help="folder to write into instead of data/")
+    write("scenes/14_coloring.json", coloring_scene(), ap.parse_args().out)
+
+
+if __name__ == "__main__":
+    main()
