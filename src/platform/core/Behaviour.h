@@ -57,8 +57,12 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class Scene;
   template <class, class>
   friend class Script;
+  // Called by the scene: when the script's object is created, and when the scene unloads.
+  virtual void claimInstance() {}
+  virtual void releaseInstance() {}
   bool started_ = false;
 };
 
@@ -78,30 +82,32 @@ class Script : public Base {
 // Declares the class name that scene data and the dump use for a script.
 #define PLAYROOM_SCRIPT(Name) static constexpr const char* kPartName = #Name
 
-// A script with a static self-reference `instance`. The script sets it (in start, or
-// when created); it is cleared when that script goes away with its scene, so it never
-// points into an unloaded scene.
+// A script with a static self-reference `instance`, bound to the scene that holds the
+// script: the runtime points it at the script when its object is created (once the scene
+// is built, before any awake; for a pool copy, when the copy is made), whether or not
+// the object starts in play, and clears it when that scene unloads. So a script may read
+// another's `instance` from its first frame, whatever the order of their starts. With
+// several scripts of one class in a scene the one created last holds it.
 template <class T, class Base = Behaviour>
 class SingletonScript : public Script<T, Base> {
  public:
   static inline T* instance = nullptr;
   SingletonScript() = default;
   SingletonScript(const SingletonScript& o) : Script<T, Base>(o) {}
-  ~SingletonScript() override {
-    if (key_ == this) {
-      instance = nullptr;
-      key_ = nullptr;
-    }
-  }
-
- protected:
-  void registerInstance(T* self) {
-    instance = self;
-    key_ = this;
-  }
+  ~SingletonScript() override { releaseInstance(); }
 
  private:
-  static inline const void* key_ = nullptr;
+  void claimInstance() override {
+    instance = static_cast<T*>(this);
+    holder_ = this;
+  }
+  void releaseInstance() override {
+    // Only the holder lets go: a scene built before the old one ends may hold it already.
+    if (holder_ != this) return;
+    instance = nullptr;
+    holder_ = nullptr;
+  }
+  static inline const void* holder_ = nullptr;
 };
 
 }  // namespace playroom

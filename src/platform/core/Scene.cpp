@@ -13,6 +13,7 @@ Scene::Scene(Engine& engine, int number, std::string file)
 Scene::~Scene() {
   // Routines first (they run under scripts), then the physics world, then the objects.
   routines_.clear();
+  for (Behaviour* b : behaviours_) b->releaseInstance();
   physics_.reset();
   behaviours_.clear();
   owned_.clear();
@@ -28,6 +29,19 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     roots_.push_back(&o);
   }
   return o;
+}
+
+void Scene::registerBehaviour(Behaviour& b) {
+  behaviours_.push_back(&b);
+  if (!building_) b.claimInstance();
+}
+
+void Scene::wake(size_t first) {
+  if (building_ > 0) --building_;
+  // Indexes: an awake may copy objects, whose scripts wake in their own build.
+  size_t end = behaviours_.size();
+  for (size_t i = first; i < end; ++i) behaviours_[i]->claimInstance();
+  for (size_t i = first; i < end; ++i) behaviours_[i]->awake();
 }
 
 GameObject* Scene::find(std::string_view path) const {
@@ -107,13 +121,14 @@ class RemapVisitor final : public FieldVisitor {
 GameObject& Scene::instantiate(const GameObject& source) {
   std::vector<std::pair<const GameObject*, GameObject*>> map;
   size_t firstNew = behaviours_.size();
+  beginBuild();
   GameObject& copy = copyTree(source, nullptr, map);
   Vec3 p = source.position();
   copy.setLocalPosition(p);
   copy.setLocalRotation(source.rotation());
   RemapVisitor remap(map);
   for (size_t i = firstNew; i < behaviours_.size(); ++i) behaviours_[i]->fields(remap);
-  for (size_t i = firstNew; i < behaviours_.size(); ++i) behaviours_[i]->awake();
+  wake(firstNew);
   return copy;
 }
 
