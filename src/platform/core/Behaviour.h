@@ -8,7 +8,9 @@
 //   lateUpdate   every frame, after all updates and routines
 // awake runs once when the object is created (at load, or when a pool copies it),
 // before any start of the scene. Button clicks arrive in the input phase, after the
-// frame's starts and before its physics steps.
+// frame's starts and before its physics steps. Every one of these calls goes through
+// the script guard (ScriptCall.h): a missing reference ends that call only, any other
+// exception switches the script off and the game runs on.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -18,6 +20,7 @@
 namespace playroom {
 
 class Engine;
+enum class Hook;
 class Input;
 class Random;
 class Scene;
@@ -36,6 +39,8 @@ class Behaviour : public Component {
   virtual void onCollisionEnter2D(GameObject& /*other*/) {}
 
   bool started() const { return started_; }
+  // Switched off by the runtime after a fault in one of its calls (ScriptCall.h).
+  bool switchedOff() const { return switchedOff_; }
 
  protected:
   // Services of the running scene.
@@ -58,12 +63,14 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   friend class Scene;
+  friend void scriptFaulted(Behaviour&, Hook, const char*);
   template <class, class>
   friend class Script;
   // Called by the scene: when the script's object is created, and when the scene unloads.
   virtual void claimInstance() {}
   virtual void releaseInstance() {}
   bool started_ = false;
+  bool switchedOff_ = false;
 };
 
 // CRTP helper: names the script class and makes it copyable for pools. Base is
@@ -75,6 +82,7 @@ class Script : public Base {
   std::unique_ptr<Component> clone() const override {
     auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
     static_cast<Behaviour&>(*copy).started_ = false;
+    static_cast<Behaviour&>(*copy).switchedOff_ = false;
     return copy;
   }
 };

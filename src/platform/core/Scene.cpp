@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include "platform/core/ScriptCall.h"
+
 #include <algorithm>
 
 #include "platform/parts/Camera.h"
@@ -41,7 +43,7 @@ void Scene::wake(size_t first) {
   // Indexes: an awake may copy objects, whose scripts wake in their own build.
   size_t end = behaviours_.size();
   for (size_t i = first; i < end; ++i) behaviours_[i]->claimInstance();
-  for (size_t i = first; i < end; ++i) behaviours_[i]->awake();
+  for (size_t i = first; i < end; ++i) callScript(*behaviours_[i], Hook::Awake, [b = behaviours_[i]] { b->awake(); });
 }
 
 GameObject* Scene::find(std::string_view path) const {

@@ -13,6 +13,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScriptCall.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/WheelJoint2D.h"
@@ -474,7 +475,8 @@ void Physics2D::step(float dt) {
   auto tell = [](GameObject& receiver, GameObject& other) {
     for (size_t i = 0; i < receiver.parts().size(); ++i) {
       if (!receiver.activeInScene()) return;
-      if (auto* b = dynamic_cast<Behaviour*>(receiver.parts()[i].get())) b->onCollisionEnter2D(other);
+      if (auto* b = dynamic_cast<Behaviour*>(receiver.parts()[i].get()))
+        callScript(*b, Hook::Collision, [&] { b->onCollisionEnter2D(other); });
     }
   };
   auto side = [&](Collider2D& self, Collider2D& other) {

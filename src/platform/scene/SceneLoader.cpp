@@ -272,7 +272,7 @@ void SceneLoader::bindButton(PendingBinding& p) {
     }
     if (!chosen)
       spot.at(i).at("method").fail("no script on \"" + path + "\" has a bindable method \"" + method + "\"");
-    p.button->addListener([chosen, call] { (*call)(*chosen); });
+    p.button->addListener(*chosen, [chosen, call] { (*call)(*chosen); });
   }
 }
 
