@@ -14,6 +14,7 @@
 #include "platform/parts/UIImage.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ConvexPieces.h"
 #include "platform/physics/WheelJoint2D.h"
 
 namespace playroom {
@@ -38,6 +39,33 @@ void readPicture(JsonObjectReader& r, Picture& p, const Assets& assets) {
   }
   r.opt("size", p.size);
   r.opt("fill", p.fill);
+}
+
+// A polygon collider's "points" (one outline) or "pieces" (a list of outlines), each a
+// simple polygon of [x, y] corners in either turning sense, convex or not: each is split
+// here into the convex pieces the physics engine takes.
+void readPolygonPieces(JsonObjectReader& r, Collider2D& c) {
+  std::vector<std::pair<Polygon, JsonSpot>> outlines;
+  auto readOutline = [&](const json& j, const JsonSpot& s) {
+    if (!j.is_array()) s.fail("expected a list of [x, y] corners");
+    Polygon p;
+    for (size_t i = 0; i < j.size(); ++i) readJson(j[i], s.at(i), p.emplace_back());
+    outlines.emplace_back(std::move(p), s);
+  };
+  if (const json* points = r.raw("points")) readOutline(*points, r.spot().at("points"));
+  if (const json* pieces = r.raw("pieces")) {
+    JsonSpot s = r.spot().at("pieces");
+    if (!pieces->is_array()) s.fail("expected a list of outlines");
+    for (size_t i = 0; i < pieces->size(); ++i) readOutline((*pieces)[i], s.at(i));
+  }
+  bool polygon = c.shape == Collider2D::Shape::Polygon;
+  if (!outlines.empty() && !polygon) r.spot().at("shape").fail("points and pieces need \"shape\": \"polygon\"");
+  if (polygon && outlines.empty()) r.spot().fail("a polygon collider needs \"points\" or \"pieces\"");
+  for (auto& [outline, spot] : outlines) {
+    ConvexSplit split = splitIntoConvexPieces(outline);
+    if (!split.error.empty()) spot.fail(split.error);
+    for (Polygon& piece : split.pieces) c.pieces.push_back(std::move(piece));
+  }
 }
 
 template <class Part, class F>
@@ -167,8 +195,10 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     if (r.opt("shape", shape)) {
       if (shape == "box") c.shape = Collider2D::Shape::Box;
       else if (shape == "circle") c.shape = Collider2D::Shape::Circle;
-      else r.spot().at("shape").fail("expected box or circle, got \"" + shape + "\"");
+      else if (shape == "polygon") c.shape = Collider2D::Shape::Polygon;
+      else r.spot().at("shape").fail("expected box, circle or polygon, got \"" + shape + "\"");
     }
+    readPolygonPieces(r, c);
     r.opt("size", c.size);
     r.opt("radius", c.radius);
     r.opt("offset", c.offset);
