@@ -299,12 +299,12 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     return r;
   }
 
-  void keepJoint(WheelJoint2D& j, Scene& scene) {
+  void keepJoint(WheelJoint2D& j) {
     if (j.broken_) return;
     GameObject& o = j.gameObject();
     BodyRec* a = o.get<Body2D>() ? findBody(&o) : nullptr;
-    GameObject* other = j.connectedBody.empty() ? nullptr : scene.find(j.connectedBody);
-    BodyRec* b = other && other->activeInScene() && other->get<Body2D>() ? findBody(other) : nullptr;
+    GameObject* other = j.connectedBody ? &j.connectedBody->gameObject() : nullptr;
+    BodyRec* b = other && other->activeInScene() ? findBody(other) : nullptr;
     if (!a || !b || a == b) return;
     JointSetup setup{a, b, j.anchor, j.connectedAnchor, j.suspensionAngle};
     auto it = jointByPart.find(&j);
@@ -428,7 +428,7 @@ void Physics2D::sync() {
       }
     }
   });
-  for (WheelJoint2D* j : wheelJoints) w.keepJoint(*j, scene_);
+  for (WheelJoint2D* j : wheelJoints) w.keepJoint(*j);
   w.dropUnseen();
 
   if (w.refilter) {

@@ -68,20 +68,39 @@ void readPolygonPieces(JsonObjectReader& r, Collider2D& c) {
   }
 }
 
+// One part {...}, or several of a kind [{...}, {...}] attached in list order.
 template <class Part, class F>
 void part(JsonObjectReader& obj, const char* key, GameObject& o, F&& fill) {
   const json* j = obj.raw(key);
   if (!j) return;
-  JsonObjectReader r(*j, obj.spot().at(key));
-  auto p = std::make_unique<Part>();
-  fill(r, *p);
-  r.finish();
-  o.attach(std::move(p));
+  auto one = [&](const json& pj, JsonSpot spot) {
+    JsonObjectReader r(pj, spot);
+    auto p = std::make_unique<Part>();
+    fill(r, *p);
+    r.finish();
+    o.attach(std::move(p));
+  };
+  if (!j->is_array()) return one(*j, obj.spot().at(key));
+  for (size_t i = 0; i < j->size(); ++i) one((*j)[i], obj.spot().at(key).at(i));
+}
+
+// A part that lists its own fields: attached now, its fields read with the scripts'.
+template <class Part>
+void listed(JsonObjectReader& obj, const char* key, GameObject& o, std::vector<DeferredFields>& later) {
+  const json* j = obj.raw(key);
+  if (!j) return;
+  auto one = [&](const json& pj, const JsonSpot& spot) {
+    if (!pj.is_object()) spot.fail("expected an object {...}, got " + pj.dump());
+    Part& p = o.add<Part>();
+    later.push_back({pj, spot.path, [&p](FieldVisitor& v) { p.fields(v); }});
+  };
+  if (!j->is_array()) return one(*j, obj.spot().at(key));
+  for (size_t i = 0; i < j->size(); ++i) one((*j)[i], obj.spot().at(key).at(i));
 }
 
 }  // namespace
 
-const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets) {
+const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets, std::vector<DeferredFields>& later) {
   part<Sprite>(obj, "sprite", o, [&](JsonObjectReader& r, Sprite& s) {
     readPicture(r, s.picture, assets);
     r.opt("color", s.color);
@@ -208,18 +227,8 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("friction", c.friction);
     r.opt("bounciness", c.bounciness);
   });
-  part<WheelJoint2D>(obj, "wheelJoint", o, [&](JsonObjectReader& r, WheelJoint2D& w) {
-    r.opt("connectedBody", w.connectedBody);
-    r.opt("anchor", w.anchor);
-    r.opt("connectedAnchor", w.connectedAnchor);
-    r.opt("suspensionAngle", w.suspensionAngle);
-    r.opt("useMotor", w.useMotor);
-    r.opt("motorSpeed", w.motorSpeed);
-    r.opt("maxMotorTorque", w.maxMotorTorque);
-    r.opt("frequency", w.frequency);
-    r.opt("dampingRatio", w.dampingRatio);
-    r.opt("breakTorque", w.breakTorque);
-  });
+  // Read once every object exists: the wheel may come later in the file.
+  listed<WheelJoint2D>(obj, "wheelJoint", o, later);
   return onClick;
 }
 
