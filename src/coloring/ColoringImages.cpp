@@ -45,22 +45,21 @@ void ColoringImages::fields(FieldVisitor& f) {
 }
 
 void ColoringImages::start() {
-  registerInstance(this);
   for (GameObject* picture : need(PaintImagesContainer, "PaintImagesContainer").children())
     paintImages.push_back(&buttonOn(picture, "picture button"));
   for (GameObject* swatch : need(buttonsContainer, "buttonsContainer").children()) {
     Button& b = buttonOn(swatch, "palette button");
-    b.addListener([this] { GetPencilColor(); });
+    b.addListener(*this, [this] { GetPencilColor(); });
     colorButton.push_back(&b);
   }
   for (size_t i = 0; i < paintImages.size(); ++i) {
     int index = static_cast<int>(i);
-    paintImages[i]->addListener([this, index] { GetButtonIndex(index); });
+    paintImages[i]->addListener(*this, [this, index] { GetButtonIndex(index); });
   }
   LoadGeometryShapes();
-  buttonOn(menuHomeBtn, "menuHomeBtn").addListener([this] { MenuHomeButtonFun(); });
-  buttonOn(gameHomeBtn, "gameHomeBtn").addListener([this] { GameHomeButtonFun(); });
-  buttonOn(nextButton, "nextButton").addListener([this] { ShapesLevelGenerationFun(); });
+  buttonOn(menuHomeBtn, "menuHomeBtn").addListener(*this, [this] { MenuHomeButtonFun(); });
+  buttonOn(gameHomeBtn, "gameHomeBtn").addListener(*this, [this] { GameHomeButtonFun(); });
+  buttonOn(nextButton, "nextButton").addListener(*this, [this] { ShapesLevelGenerationFun(); });
 }
 
 void ColoringImages::update() {

@@ -20,7 +20,8 @@ class UIImage;
 class ColoringImages : public SingletonScript<ColoringImages> {
  public:
   PLAYROOM_SCRIPT(ColoringImages);
-  // The book's own name for its self-reference; the same slot as `instance`.
+  // The book's own name for its self-reference: the same slot as `instance`, which the
+  // runtime points at the script when its object is created and clears with the scene.
   static inline ColoringImages*& instace = SingletonScript<ColoringImages>::instance;
 
   // A release further than this from its press, in x or in y (pixels of the 1280x800

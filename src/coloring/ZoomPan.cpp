@@ -25,9 +25,8 @@ void ZoomPan::fields(FieldVisitor& f) {
 }
 
 void ZoomPan::start() {
-  registerInstance(this);
   startPosition = gameObject().position();
-  need(resetButton, "resetButton").addListener([this] { ResetCameraPosition(); });
+  need(resetButton, "resetButton").addListener(*this, [this] { ResetCameraPosition(); });
 }
 
 void ZoomPan::update() {
