@@ -33,7 +33,6 @@ PX_PER_UNIT = 80
 CANVAS = (880, 760)
 PICTURE_CENTER = (-1.9, -0.15)
 PICTURE_SIZE = [CANVAS[0] / PX_PER_UNIT, CANVAS[1] / PX_PER_UNIT]
-INK = "#2b2d42"
 
 # The picture menu's order: button i opens painting level i; 0 is the shapes level.
 PICTURES = [("house", "House"), ("cat", "Cat"), ("fish", "Fish"), ("car", "Car"), ("flower", "Flower"),
@@ -59,40 +58,42 @@ def rgb(hex_color):
 
 
 def read_picture(rel):
-    """The regions (bottom first) and ink paths of one SVG picture: (id, outline points)."""
+    """The regions (bottom first) of one SVG picture: (id, outline in canvas pixels)."""
     tree = ET.parse(os.path.join(ROOT, "data", rel))
-    regions, ink = [], []
+    regions = []
     for path in tree.getroot().iter(SVG_NS + "path"):
         rid = path.get("id")
-        (ink if rid.startswith("ink-") else regions).append(rid)
-    return regions, ink
+        if rid.startswith("ink-"):
+            continue
+        # The pictures' paths are single outlines of straight edges: "M x y L x y ... Z".
+        nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", path.get("d"))]
+        regions.append((rid, list(zip(nums[0::2], nums[1::2]))))
+    return regions
 
 
-def region_picture(rel, rid):
-    return "svg:%s#%s" % (rel, rid)
+def to_world(points):
+    """Canvas pixels (y down) to the region object's frame (world units, y up)."""
+    return [[round(x / PX_PER_UNIT - PICTURE_SIZE[0] / 2, 4), round(PICTURE_SIZE[1] / 2 - y / PX_PER_UNIT, 4)] for x, y in points]
 
 
-def region(rel, rid, order, paintable):
-    """One region of a picture: drawn from its path, painted through its sprite color;
-    a paintable one carries the collider made from the same path."""
-    obj = {
+def region(rid, outline, order):
+    """One paintable region: painted through its sprite color, hit through the collider
+    made from its outline."""
+    return {
         "name": rid,
         "pos": list(PICTURE_CENTER),
-        "sprite": {"picture": region_picture(rel, rid), "size": PICTURE_SIZE, "order": order,
-                   "color": [1, 1, 1, 1] if paintable else rgb(INK)},
+        "sprite": {"size": PICTURE_SIZE, "fill": [1, 1, 1, 0], "order": order},
+        "collider": {"shape": "polygon", "points": to_world(outline)},
     }
-    if paintable:
-        obj["collider"] = {"shape": "svg", "source": region_picture(rel, rid)}
-    return obj
 
 
 def picture_objects(rel):
-    """Region objects, top first (the ray cast's order), drawn bottom first by order."""
-    regions, ink = read_picture(rel)
-    objs = [region(rel, rid, 10 + i, True) for i, rid in enumerate(regions)]
+    """The drawing, then its region objects top first (the ray cast's order); regions
+    are drawn bottom first by their order."""
+    objs = [region(rid, outline, 10 + i) for i, (rid, outline) in enumerate(read_picture(rel))]
     objs.reverse()
-    objs += [region(rel, rid, 200 + i, False) for i, rid in enumerate(ink)]
-    return objs
+    drawing = {"name": "Drawing", "pos": list(PICTURE_CENTER), "sprite": {"picture": "file:" + rel, "size": PICTURE_SIZE, "order": 5}}
+    return [drawing] + objs
 
 
 def level(name, children):
@@ -130,9 +131,8 @@ def tools():
         })
     return {
         "name": "Tools",
-        "pos": [6.3, 0],
-        "image": {"picture": "shape:rounded", "size": [3.5, 9.8], "fill": "#fff1c9"},
         "children": [
+            {"name": "Strip", "pos": [6.3, 0], "image": {"picture": "shape:rounded", "size": [3.3, 9.8], "fill": "#ffe9b0"}},
             round_button("BackButton", [5.3, 4.2], 1.2, "⬅️"),
             round_button("ZoomButton", [7.3, 4.2], 1.2, "🔍"),
             {"name": "SampleFrame", "pos": [6.3, 2.95], "image": {"picture": "shape:rounded", "size": [3.1, 1.05], "fill": "#4a4e69", "raycastTarget": False}},
@@ -144,25 +144,27 @@ def tools():
 
 
 def picture_menu():
+    """Twelve places in four columns; the shapes come first, under their own emblem."""
     buttons = []
-    thumbs = [("Shapes", "art/coloring/shapes/star.svg")] + [(title, "art/coloring/%s.svg" % f) for f, title in PICTURES]
+    thumbs = [("Shapes", None)] + [(title, "art/coloring/%s.svg" % f) for f, title in PICTURES]
     for i, (title, rel) in enumerate(thumbs):
-        row, col = divmod(i, 5)
+        row, col = divmod(i, 4)
+        if rel:
+            look = {"name": "Picture", "pos": [0, 0.2], "image": {"picture": "file:" + rel, "size": [2.6, 2.0], "raycastTarget": False}}
+        else:
+            look = {"name": "Picture", "pos": [0, 0.25], "label": {"text": "🔺⭐🟦", "size": 0.62, "emoji": True}}
         buttons.append({
             "name": title,
-            "pos": [-6.0 + col * 3.0, 1.75 - row * 3.45],
-            "image": {"picture": "shape:rounded", "size": [2.8, 3.15], "fill": "#ffffff"},
-            "button": {"size": [2.8, 3.15]},
-            "children": [
-                {"name": "Picture", "pos": [0, 0.25], "image": {"picture": "file:" + rel, "size": [2.5, 2.16], "raycastTarget": False}},
-                {"name": "Name", "pos": [0, -1.2], "label": {"text": title, "size": 0.42, "bold": True, "color": "#3a3d5c"}},
-            ],
+            "pos": [-5.1 + col * 3.4, 2.35 - row * 2.85],
+            "image": {"picture": "shape:rounded", "size": [3.1, 2.75], "fill": "#ffffff"},
+            "button": {"size": [3.1, 2.75]},
+            "children": [look, {"name": "Name", "pos": [0, -1.05], "label": {"text": title, "size": 0.4, "bold": True, "color": "#3a3d5c"}}],
         })
     return {
         "name": "MenuPanel",
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#fff8e7"},
         "children": [
-            {"name": "Title", "pos": [0, 4.2], "label": {"text": "Coloring", "size": 0.9, "bold": True, "color": "#3a86ff"}},
+            {"name": "Title", "pos": [0, 4.35], "label": {"text": "Coloring", "size": 0.7, "bold": True, "color": "#3a86ff"}},
             {"name": "Pictures", "children": buttons},
             {"prefab": "home_button"},
         ],
