@@ -1,0 +1,89 @@
+#include "ColoringBook.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/Scene.h"
+#include "platform/parts/Sprite.h"
+#include "platform/physics/Collider2D.h"
+
+namespace playroom::testing::coloring {
+
+const std::vector<std::string> kLevels = {"Shapes", "House", "Cat", "Fish", "Car", "Flower", "Butterfly", "Rocket", "Dinosaur", "Teddy", "Boat"};
+const std::vector<std::string> kShapes = {"Circle", "Square", "Triangle", "Rectangle", "Star", "Heart", "Oval", "Diamond", "Pentagon", "Hexagon"};
+
+namespace {
+
+struct Svg {
+  float width = 0, height = 0;
+  std::vector<std::pair<std::string, Vec2>> taps;  // region id, tap point in canvas pixels
+};
+
+Svg readSvg(const std::string& relative) {
+  std::ifstream in(std::filesystem::path(PLAYROOM_DATA_DIR) / relative);
+  if (!in) throw std::runtime_error("no picture " + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string s = text.str();
+  Svg svg;
+  std::smatch m;
+  if (!std::regex_search(s, m, std::regex(R"re(viewBox="0 0 ([\d.]+) ([\d.]+)")re"))) throw std::runtime_error("no viewBox in " + relative);
+  svg.width = std::stof(m[1]);
+  svg.height = std::stof(m[2]);
+  std::regex path(R"re(<path id="([^"]+)" data-tap="([\d.]+) ([\d.]+)")re");
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), path); it != std::sregex_iterator(); ++it)
+    svg.taps.push_back({(*it)[1], {std::stof((*it)[2]), std::stof((*it)[3])}});
+  return svg;
+}
+
+// The SVG file a picture's regions come from: the picture its drawing shows.
+std::string sourceOf(GameObject& picture) {
+  GameObject* drawing = picture.child("Drawing");
+  if (!drawing || !drawing->get<Sprite>()) throw std::runtime_error("no drawing in " + picture.path());
+  return drawing->get<Sprite>()->picture.image.substr(5);  // "file:..."
+}
+
+}  // namespace
+
+std::vector<Region> regionsOf(GameObject& picture) {
+  if (picture.child("Drawing") == nullptr) {  // a level of several pictures (the shapes)
+    std::vector<Region> all;
+    for (GameObject* c : picture.children()) {
+      auto some = regionsOf(*c);
+      all.insert(all.end(), some.begin(), some.end());
+    }
+    return all;
+  }
+  Svg svg = readSvg(sourceOf(picture));
+  std::vector<Region> out;
+  for (const auto& [id, px] : svg.taps) {
+    GameObject* o = picture.child(id);
+    if (!o || !o->get<Collider2D>() || !o->get<Sprite>()) throw std::runtime_error("region " + id + " missing in " + picture.path());
+    Vec3 c = o->position();
+    Vec2 size = o->get<Sprite>()->picture.size;
+    out.push_back({o, {c.x + (px.x / svg.width - 0.5f) * size.x, c.y + (0.5f - px.y / svg.height) * size.y}});
+  }
+  return out;
+}
+
+std::string tapAt(Vec2 p) { return dragFrom(p, p); }
+
+std::string dragFrom(Vec2 from, Vec2 to) {
+  std::ostringstream s;
+  s.precision(9);
+  s << "down " << from.x << ' ' << from.y << "\ndrag " << to.x << ' ' << to.y << "\nup " << to.x << ' ' << to.y << '\n';
+  return s.str();
+}
+
+GameObject& object(ScenePlay& play, const std::string& path) {
+  GameObject* o = play.engine().scene()->find(path);
+  if (!o) throw std::runtime_error("no object " + path);
+  return *o;
+}
+
+Color spriteColor(ScenePlay& play, const std::string& path) { return object(play, path).get<Sprite>()->color; }
+
+}  // namespace playroom::testing::coloring
