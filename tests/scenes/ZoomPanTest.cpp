@@ -1,0 +1,154 @@
+// The zoom-step and pan camera of the coloring book (scene 14): the zoom button's three
+// steps, panning with the finger inside the borders, and touches that begin on the UI.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ColoringBook.h"
+#include "coloring/ZoomPan.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Camera.h"
+#include "platform/parts/Sprite.h"
+#include "platform/services/Input.h"
+#include "platform/services/UISystem.h"
+
+namespace playroom::testing::coloring {
+namespace {
+
+class ZoomPanCamera : public ::testing::Test {
+ protected:
+  ScenePlay play{kScene};
+  void SetUp() override { run("frames 1\nclick MenuPanel/Pictures/House"); }
+  void run(const std::string& lines) { ASSERT_EQ(play.run(lines), 0) << play.errors; }
+  Camera& camera() { return *play.engine().scene()->mainCamera(); }
+  ZoomPan& zoom() { return *camera().gameObject().get<ZoomPan>(); }
+  Vec3 at() { return camera().gameObject().position(); }
+  void zoomIn(int presses) {
+    for (int i = 0; i < presses; ++i) run("click Tools/ZoomButton");
+  }
+  // A finger on the glass at a screen point: the touch and the pointer it drives.
+  void finger(Touch::Phase phase, Vec2 screen) {
+    Input& in = play.engine().input();
+    in.queueTouch({7, phase, screen});
+    in.queuePointer({phase == Touch::Began ? PointerEvent::Down : phase == Touch::Ended ? PointerEvent::Up : PointerEvent::Move, screen});
+    play.engine().frame(1.0 / 60.0);
+  }
+};
+
+TEST_F(ZoomPanCamera, ThreePressesStepInTwiceThenBackToTheFullViewAtTheStart) {
+  Vec3 start = at();
+  zoomIn(1);
+  EXPECT_EQ(camera().orthographicSize, 4);
+  run(dragFrom({-1, 0}, {-2, 0.5f}));  // a pan while zoomed in moves the camera away
+  Vec3 panned = at();
+  ASSERT_NE(panned, start);
+  zoomIn(1);
+  EXPECT_EQ(camera().orthographicSize, 3);
+  EXPECT_EQ(at(), panned);  // stepping in keeps the camera where it is
+  zoomIn(1);
+  EXPECT_EQ(camera().orthographicSize, 5);
+  EXPECT_EQ(at(), start);
+}
+
+TEST_F(ZoomPanCamera, NoPanAtTheFullView) {
+  Vec3 start = at();
+  run(dragFrom({-3, 1}, {0, -2}));
+  EXPECT_EQ(at(), start);
+}
+
+TEST_F(ZoomPanCamera, TheViewFollowsTheFingerAndKeepsThePointFirstTouchedUnderIt) {
+  zoomIn(2);
+  Vec2 first{-2, 1};
+  std::ostringstream s;
+  s << "down " << first.x << ' ' << first.y << '\n';
+  Vec2 screen = camera().worldToScreen({first.x, first.y, 0});
+  run(s.str());
+  // Move the pointer 60 px left and 40 px down on the screen, in two steps.
+  for (Vec2 to : {Vec2{screen.x - 30, screen.y + 20}, Vec2{screen.x - 60, screen.y + 40}}) {
+    play.engine().input().queuePointer({PointerEvent::Move, to});
+    play.engine().frame(1.0 / 60.0);
+    Vec3 under = camera().screenToWorld(play.engine().input().pointerPosition());
+    EXPECT_NEAR(under.x, first.x, 1e-4);
+    EXPECT_NEAR(under.y, first.y, 1e-4);
+  }
+  EXPECT_NEAR(at().x, 60 * 6.0f / 800, 1e-4);  // 60 px at size 3 is 0.45 world units;
+  EXPECT_NEAR(at().y, 40 * 6.0f / 800, 1e-4);  // the camera goes the other way
+}
+
+struct Push {
+  const char* name;
+  Vec2 by;  // world units the finger moves at size 3
+  Vec2 end;  // where the camera ends, on a border or inside them
+};
+
+class ZoomPanBorder : public ZoomPanCamera, public ::testing::WithParamInterface<Push> {};
+
+// A drag moves the camera the other way: a finger moving left shows more of the right.
+TEST_P(ZoomPanBorder, APanStopsAtTheBorders) {
+  zoomIn(2);
+  Vec2 from{-2, 0};
+  run(dragFrom(from, {from.x + GetParam().by.x, from.y + GetParam().by.y}));
+  EXPECT_FLOAT_EQ(at().x, GetParam().end.x);
+  EXPECT_FLOAT_EQ(at().y, GetParam().end.y);
+  EXPECT_FLOAT_EQ(at().z, -10);
+  const ZoomPan& z = zoom();
+  EXPECT_TRUE(at().x >= z.xMin && at().x <= z.xMax && at().y >= z.yMin && at().y <= z.yMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, ZoomPanBorder,
+                         ::testing::Values(Push{"Right", {-20, 0}, {1.0f, 0}}, Push{"Left", {20, 0}, {-2.6f, 0}},
+                                           Push{"Up", {0, -20}, {0, 1.6f}}, Push{"Down", {0, 20}, {0, -1.9f}},
+                                           Push{"Corner", {20, 20}, {-2.6f, -1.9f}}, Push{"Inside", {0.5f, -0.25f}, {-0.5f, 0.25f}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ZoomPanCamera, ATouchBegunOnTheUIDoesNotPanWhileItLasts) {
+  zoomIn(1);  // the zoom button is now the UI's selected object
+  ASSERT_NE(play.engine().ui().selected(), nullptr);
+  Vec3 start = at();
+  Vec2 onStrip = UISystem::uiToScreen({6.3f, -4.2f});  // the tool strip, below the paint
+  Vec2 onPicture{300, 400};
+  ASSERT_TRUE(play.engine().ui().pointerOverUI(*play.engine().scene(), onStrip));
+  finger(Touch::Began, onStrip);
+  EXPECT_TRUE(zoom().touchingUI());
+  finger(Touch::Moved, onPicture);
+  finger(Touch::Moved, {onPicture.x - 80, onPicture.y});
+  EXPECT_EQ(at(), start);
+  finger(Touch::Ended, {onPicture.x - 80, onPicture.y});
+  // The next touch begins on the picture and pans again.
+  finger(Touch::Began, onPicture);
+  EXPECT_FALSE(zoom().touchingUI());
+  finger(Touch::Moved, {onPicture.x - 80, onPicture.y});
+  EXPECT_GT(at().x, start.x);
+  finger(Touch::Ended, {onPicture.x - 80, onPicture.y});
+}
+
+TEST_F(ZoomPanCamera, APressOverTheUIKeepsThePanMeasuringFromTheLastPressElsewhere) {
+  zoomIn(1);
+  Vec2 onPicture{300, 400};
+  Input& in = play.engine().input();
+  auto pointer = [&](PointerEvent::Kind k, Vec2 p) {
+    in.queuePointer({k, p});
+    play.engine().frame(1.0 / 60.0);
+  };
+  pointer(PointerEvent::Down, onPicture);
+  pointer(PointerEvent::Up, onPicture);
+  Vec3 touched = camera().screenToWorld(onPicture);
+  Vec3 start = at();
+  // Pressed on the strip and dragged out onto the picture: the pan measures from the
+  // point of the press before, which now lies under the pointer.
+  pointer(PointerEvent::Down, UISystem::uiToScreen({6.3f, -4.2f}));
+  EXPECT_EQ(at(), start);
+  pointer(PointerEvent::Move, {onPicture.x + 40, onPicture.y});
+  Vec3 under = camera().screenToWorld(in.pointerPosition());
+  EXPECT_NEAR(under.x, touched.x, 1e-4);
+  EXPECT_NEAR(under.y, touched.y, 1e-4);
+}
+
+TEST_F(ZoomPanCamera, APanDoesNotPaint) {
+  zoomIn(1);
+  run("click Tools/Palette/Red\n" + dragFrom({-2, 0}, {-3, 0}));
+  for (const Region& r : regionsOf(object(play, "Levels/House"))) EXPECT_EQ(r.object->get<Sprite>()->color, Color::opaqueWhite()) << r.object->name();
+}
+
+}  // namespace
+}  // namespace playroom::testing::coloring
