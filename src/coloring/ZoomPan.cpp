@@ -31,7 +31,9 @@ void ZoomPan::start() {
 
 void ZoomPan::update() {
   const Input& in = input();
-  if (!engine().ui().pointerOverUI(scene(), in.pointerPosition())) pan();
+  // Without a press or a hold the pan has nothing to do, so the UI is not asked.
+  bool pointerDown = in.pointerPressed() || in.pointerHeld();
+  if (pointerDown && !engine().ui().pointerOverUI(scene(), in.pointerPosition())) pan();
   // Decided once per touch of the first finger, when it begins; the mouse never changes it.
   const auto& touches = in.touches();
   if (!touches.empty() && touches.front().phase == Touch::Began) isTouchingUI = fingerOverSelectedUI(touches.front().fingerId);
@@ -39,7 +41,6 @@ void ZoomPan::update() {
 
 void ZoomPan::pan() {
   const Input& in = input();
-  if (!in.pointerPressed() && !in.pointerHeld()) return;
   Camera& camera = need(scene().mainCamera(), "main camera");
   Vec3 now = camera.screenToWorld(in.pointerPosition());
   if (in.pointerPressed()) {
