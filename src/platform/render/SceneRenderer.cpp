@@ -202,6 +202,11 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
   std::string_view kind = pictureKind(pic.image);
+  if (kind == "region") {
+    Color c = mul(pic.fill, tint);
+    drawRegion(pic.image.substr(kind.size() + 1), c, c.a, at);
+    return;
+  }
   int pw = static_cast<int>(std::lround(std::fabs(at.w) * box_.scale));
   int ph = static_cast<int>(std::lround(std::fabs(at.h) * box_.scale));
   Tex t = pic.image == "shape:rounded" ? cache_.shape(Shape::Rounded, pw, ph, cornerPx(pw, ph))
@@ -209,6 +214,26 @@ void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
   // Letters, emoji and vector art keep their own proportions inside the box.
   bool vector = kind == "file" && TextureCache::isVectorFile(pic.image);
   drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji" || vector);
+}
+
+void SceneRenderer::drawRegion(const std::string& name, Color fill, float alpha, Place at) {
+  const svg::SvgRegion* r = cache_.region(name);
+  if (!r) return;
+  // The whole file fits the picture box; only the region's own area is drawn, placed
+  // where it lies in the file (mirrored with the box, turned with the object).
+  double k = std::min(std::fabs(at.w) / r->document.w, std::fabs(at.h) / r->document.h);
+  float w = static_cast<float>(r->area.w * k), h = static_cast<float>(r->area.h * k);
+  if (!(w > 0) || !(h > 0)) return;
+  double ox = (r->area.x + r->area.w / 2 - (r->document.x + r->document.w / 2)) * k * (at.w < 0 ? -1 : 1);
+  double oy = (r->area.y + r->area.h / 2 - (r->document.y + r->document.h / 2)) * k * (at.h < 0 ? -1 : 1);
+  double turn = at.angle * 3.14159265358979323846 / 180;  // clockwise on a y-down screen
+  double c = at.angle == 0 ? 1 : std::cos(turn), s = at.angle == 0 ? 0 : std::sin(turn);
+  Place p{at.cx + static_cast<float>(ox * c - oy * s), at.cy + static_cast<float>(ox * s + oy * c),
+          at.w < 0 ? -w : w, at.h < 0 ? -h : h, at.angle};
+  int pw = static_cast<int>(std::lround(w * box_.scale)), ph = static_cast<int>(std::lround(h * box_.scale));
+  drawTexture(cache_.regionFill(name, pw, ph), fill, p, true);
+  // The line keeps its own ink whatever the fill: only the fading of the part reaches it.
+  drawTexture(cache_.regionLine(name, pw, ph), {1, 1, 1, alpha}, p, true);
 }
 
 void SceneRenderer::drawRounded(Color c, Place at) {

@@ -71,6 +71,7 @@ class SceneRenderer {
   void finish();
   void drawBackdrop(const Backdrop& b);
   void drawPicture(const Picture& pic, Color tint, Place at);
+  void drawRegion(const std::string& name, Color fill, float alpha, Place at);
   void drawTexture(const Tex& t, Color color, Place at, bool keepAspect);
   void drawText(const std::string& text, float emUnits, bool bold, bool emoji, Color color, Place box);
   void drawRounded(Color color, Place at);
