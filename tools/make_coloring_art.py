@@ -152,7 +152,13 @@ def svg(title, stack, ink):
         lines.append('  <path id="%s" data-tap="%.1f %.1f" fill="#ffffff" stroke="%s" stroke-width="%d" '
                      'stroke-linejoin="round" d="%s"/>' % (rid, pt.x, pt.y, INK, STROKE, path_data(whole)))
     for rid, geom in ink:
-        lines.append('  <path id="ink-%s" fill="%s" d="%s"/>' % (rid, INK, path_data(geom.simplify(0.3))))
+        # One outline per path: a detail of several pieces is numbered piece by piece.
+        pieces = list(getattr(geom, "geoms", [geom]))
+        for i, piece in enumerate(pieces):
+            name = rid if len(pieces) == 1 else "%s-%d" % (rid, i + 1)
+            if piece.interiors:
+                FAULTS.append("detail %s/%s has a hole" % (title, name))
+            lines.append('  <path id="ink-%s" fill="%s" stroke="%s" stroke-width="1" d="%s"/>' % (name, INK, INK, path_data(piece.simplify(0.3))))
     lines.append("</svg>")
     return "\n".join(lines) + "\n"
 

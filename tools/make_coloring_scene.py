@@ -20,7 +20,6 @@ Numbers the game relies on:
 """
 import argparse
 import os
-import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -51,6 +50,7 @@ PALETTE = [
 
 # Zoom borders: at the closest view (size 3) the camera reaches each edge of the picture.
 BORDERS = {"xMin": -2.6, "xMax": 1.0, "yMin": -1.9, "yMax": 1.6}
+INK = "#2b2d42"
 
 
 def rgb(hex_color):
@@ -58,42 +58,34 @@ def rgb(hex_color):
 
 
 def read_picture(rel):
-    """The regions (bottom first) of one SVG picture: (id, outline in canvas pixels)."""
-    tree = ET.parse(os.path.join(ROOT, "data", rel))
-    regions = []
-    for path in tree.getroot().iter(SVG_NS + "path"):
+    """The ids of one SVG picture's regions (bottom first) and of its ink details."""
+    regions, ink = [], []
+    for path in ET.parse(os.path.join(ROOT, "data", rel)).getroot().iter(SVG_NS + "path"):
         rid = path.get("id")
-        if rid.startswith("ink-"):
-            continue
-        # The pictures' paths are single outlines of straight edges: "M x y L x y ... Z".
-        nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", path.get("d"))]
-        regions.append((rid, list(zip(nums[0::2], nums[1::2]))))
-    return regions
+        (ink if rid.startswith("ink-") else regions).append(rid)
+    return regions, ink
 
 
-def to_world(points):
-    """Canvas pixels (y down) to the region object's frame (world units, y up)."""
-    return [[round(x / PX_PER_UNIT - PICTURE_SIZE[0] / 2, 4), round(PICTURE_SIZE[1] / 2 - y / PX_PER_UNIT, 4)] for x, y in points]
-
-
-def region(rid, outline, order):
-    """One paintable region: painted through its sprite color, hit through the collider
-    made from its outline."""
-    return {
-        "name": rid,
-        "pos": list(PICTURE_CENTER),
-        "sprite": {"size": PICTURE_SIZE, "fill": [1, 1, 1, 0], "order": order},
-        "collider": {"shape": "polygon", "points": to_world(outline)},
-    }
+def region(rel, rid, order, color=None):
+    """One region of a picture, drawn from its outline in the SVG file and filled with its
+    sprite color. A paintable one (no color given: white until painted) also carries the
+    collider made from the same outline."""
+    sprite = {"picture": "region:%s#%s" % (rel, rid), "size": PICTURE_SIZE, "order": order}
+    obj = {"name": rid, "pos": list(PICTURE_CENTER), "sprite": sprite}
+    if color:
+        sprite["color"] = color
+    else:
+        obj["collider"] = {"shape": "region"}
+    return obj
 
 
 def picture_objects(rel):
-    """The drawing, then its region objects top first (the ray cast's order); regions
-    are drawn bottom first by their order."""
-    objs = [region(rid, outline, 10 + i) for i, (rid, outline) in enumerate(read_picture(rel))]
+    """The regions top first (the ray cast's order), each drawn above the ones listed
+    after it; the ink details last, on top of everything."""
+    regions, ink = read_picture(rel)
+    objs = [region(rel, rid, 10 + i) for i, rid in enumerate(regions)]
     objs.reverse()
-    drawing = {"name": "Drawing", "pos": list(PICTURE_CENTER), "sprite": {"picture": "file:" + rel, "size": PICTURE_SIZE, "order": 5}}
-    return [drawing] + objs
+    return objs + [region(rel, rid, 200 + i, rgb(INK)) for i, rid in enumerate(ink)]
 
 
 def level(name, children):

@@ -1,7 +1,9 @@
 #include "ColoringBook.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -39,33 +41,31 @@ Svg readSvg(const std::string& relative) {
   return svg;
 }
 
-// The SVG file a picture's regions come from: the picture its drawing shows.
-std::string sourceOf(GameObject& picture) {
-  GameObject* drawing = picture.child("Drawing");
-  if (!drawing || !drawing->get<Sprite>()) throw std::runtime_error("no drawing in " + picture.path());
-  return drawing->get<Sprite>()->picture.image.substr(5);  // "file:..."
+void collect(GameObject& o, std::map<std::string, Svg>& files, std::vector<Region>& out) {
+  auto* sprite = o.get<Sprite>();
+  const std::string& picture = sprite ? sprite->picture.image : std::string();
+  if (o.get<Collider2D>() && picture.rfind("region:", 0) == 0) {
+    size_t hash = picture.find('#');
+    std::string file = picture.substr(7, hash - 7), id = picture.substr(hash + 1);
+    if (!files.count(file)) files[file] = readSvg(file);
+    const Svg& svg = files[file];
+    auto tap = std::find_if(svg.taps.begin(), svg.taps.end(), [&](const auto& t) { return t.first == id; });
+    if (tap == svg.taps.end()) throw std::runtime_error("no tap point for " + picture);
+    Vec3 c = o.position();
+    Vec2 size = sprite->picture.size, px = tap->second;
+    out.push_back({&o, {c.x + (px.x / svg.width - 0.5f) * size.x, c.y + (0.5f - px.y / svg.height) * size.y}});
+  }
+  for (GameObject* c : o.children()) collect(*c, files, out);
 }
 
 }  // namespace
 
+// The tap point comes from the picture's SVG file, placed the way the region's sprite
+// fits the file's canvas into its size around the object.
 std::vector<Region> regionsOf(GameObject& picture) {
-  if (picture.child("Drawing") == nullptr) {  // a level of several pictures (the shapes)
-    std::vector<Region> all;
-    for (GameObject* c : picture.children()) {
-      auto some = regionsOf(*c);
-      all.insert(all.end(), some.begin(), some.end());
-    }
-    return all;
-  }
-  Svg svg = readSvg(sourceOf(picture));
+  std::map<std::string, Svg> files;
   std::vector<Region> out;
-  for (const auto& [id, px] : svg.taps) {
-    GameObject* o = picture.child(id);
-    if (!o || !o->get<Collider2D>() || !o->get<Sprite>()) throw std::runtime_error("region " + id + " missing in " + picture.path());
-    Vec3 c = o->position();
-    Vec2 size = o->get<Sprite>()->picture.size;
-    out.push_back({o, {c.x + (px.x / svg.width - 0.5f) * size.x, c.y + (0.5f - px.y / svg.height) * size.y}});
-  }
+  collect(picture, files, out);
   return out;
 }
 
