@@ -4,6 +4,7 @@
 
 #include "ColoringBook.h"
 #include "coloring/ColoringImages.h"
+#include "coloring/ZoomPan.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Sprite.h"
@@ -41,6 +42,8 @@ TEST_F(ColoringBook, OpensOnThePictureMenuWithEveryLevelHidden) {
   EXPECT_EQ(book().paintImages.size(), kLevels.size());
   EXPECT_EQ(book().colorButton.size(), 15u);
   EXPECT_FALSE(book().isPicked);
+  EXPECT_EQ(ColoringImages::instace, &book());
+  EXPECT_EQ(ZoomPan::instance, play.engine().scene()->activeScriptsOf<ZoomPan>().at(0));
 }
 
 TEST_F(ColoringBook, NothingIsPaintedBeforeAColorIsPicked) {
