@@ -1,7 +1,5 @@
 #include "coloring/ZoomPan.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
@@ -55,8 +53,11 @@ void ZoomPan::pan() {
   view.setPosition({c.x + touchStart.x - now.x, c.y + touchStart.y - now.y, c.z + touchStart.z - now.z});
   GameObject& self = gameObject();
   Vec3 p = self.position();
+  // Below the low border gives the low border, above the high one the high one (borders
+  // given the wrong way round still give a defined place).
+  auto clamped = [](float v, float low, float high) { return v < low ? low : v > high ? high : v; };
   if (p.x > xMax || p.x < xMin || p.y > yMax || p.y < yMin)
-    self.setPosition({std::clamp(p.x, xMin, xMax), std::clamp(p.y, yMin, yMax), p.z});
+    self.setPosition({clamped(p.x, xMin, xMax), clamped(p.y, yMin, yMax), p.z});
 }
 
 bool ZoomPan::fingerOverSelectedUI(int fingerId) const {
