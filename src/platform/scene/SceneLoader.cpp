@@ -151,7 +151,6 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
   for (PendingScript& p : scripts_) resolveScript(p);
   for (PendingBinding& b : bindings_) bindButton(b);
-  scene->endBuild();
   scene_ = nullptr;
   return scene;
 }
