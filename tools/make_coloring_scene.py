@@ -18,13 +18,12 @@ Numbers the game relies on:
   - the regions of a picture overlap where one shape lies on another; they are listed
     top first, since the point ray cast reports the collider made first.
 """
-import argparse
 import os
 import sys
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import write  # noqa: E402
+from make_scenes import read_out_dir, write  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SVG_NS = "{http://www.w3.org/2000/svg}"
@@ -205,9 +204,8 @@ def coloring_scene():
 
 
 def main():
-    ap = argparse.ArgumentParser(description="Writes the coloring book's scene file.")
-    ap.add_argument("--out", help="folder to write into instead of data/")
-    write("scenes/14_coloring.json", coloring_scene(), ap.parse_args().out)
+    read_out_dir("Writes the coloring book's scene file.")
+    write("scenes/14_coloring.json", coloring_scene())
 
 
 if __name__ == "__main__":
