@@ -59,12 +59,15 @@ import json
 frames = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b["name"].split("/")[0].endswith("Frame")]
 bare, ours, tux = rows["bare_sdl"], rows["playroom"], rows["tuxtype"]
 worst_frame = max(b["real_time"] for b in frames)  # microseconds
+to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+loads = [b["real_time"] * to_ms[b["time_unit"]] for b in json.load(open(sys.argv[2]))["benchmarks"] if b["name"].split("/")[0].endswith("SceneLoad")]
 goals = [
     ("first frame within 1.5x the bare SDL program", ours[0] <= 1.5 * bare[0], "%.1f ms vs %.1f ms" % (ours[0], bare[0])),
     ("peak memory within 25 MiB of the bare SDL program", ours[1] <= bare[1] + 25, "%.1f MiB vs %.1f MiB" % (ours[1], bare[1])),
     ("first frame faster than Tux Typing", ours[0] < tux[0], "%.1f ms vs %.1f ms" % (ours[0], tux[0])),
     ("peak memory below Tux Typing", ours[1] < tux[1], "%.1f MiB vs %.1f MiB" % (ours[1], tux[1])),
     ("headless frame under 50 us", worst_frame < 50, "worst %.2f us" % worst_frame),
+    ("scene load under 100 ms", max(loads, default=0) < 100, "worst %.1f ms" % max(loads, default=0)),
 ]
 ok = True
 for name, met, detail in goals:
