@@ -418,7 +418,9 @@ def sailboat():
         ("sun", circle(760, 110, 70)),
         ("cloud", union(circle(150, 115, 42), circle(205, 90, 52), circle(262, 115, 40), rect(130, 108, 282, 155, 22))),
         ("island", ellipse(120, 565, 155, 62)),
-        ("palm", union(ellipse(62, 440, 62, 24, 25), ellipse(168, 440, 62, 24, -25), ellipse(80, 412, 55, 22, -20), ellipse(150, 412, 55, 22, 20), circle(115, 430, 28))),
+        ("trunk", stroke(bezier((128, 548), (122, 510), (108, 470), (112, 428)), 42)),
+        ("palm", union(circle(112, 425, 30), *[ellipse(112 + 58 * math.cos(math.radians(a)), 425 + 58 * math.sin(math.radians(a)), 62, 19, a)
+                                                for a in (-165, -125, -90, -55, -15)])),
         ("sea", Polygon(waves + [(W, H), (0, H)])),
         ("sail-big", poly((441, 125), (441, 500), (680, 500))),
         ("sail-small", poly((424, 170), (424, 500), (270, 500))),
@@ -428,7 +430,6 @@ def sailboat():
         ("fish", union(ellipse(640, 690, 50, 28), poly((680, 690), (720, 665), (720, 715)))),
     ]
     ink = [
-        ("trunk", stroke(bezier((125, 535), (118, 500), (108, 470), (115, 430)), 14)),
         ("mast", rect(424, 36, 441, 516)),
         ("fish-eye", circle(615, 684, 6)),
     ]
