@@ -9,6 +9,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
 #include "platform/parts/Material.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -25,8 +26,8 @@ namespace playroom::render {
 
 namespace {
 
-constexpr float kW = Camera::kReferenceWidth, kH = Camera::kReferenceHeight;
-constexpr float kUiUnit = 80;  // reference pixels per UI unit
+constexpr float kW = kFrameWidth, kH = kFrameHeight;
+constexpr float kUiUnit = kPixelsPerUIUnit;
 constexpr float kPressedShade = 0.8f;
 // Rounded corners: a quarter of the short side, but big panels stop at this radius so
 // they do not turn into pills.
@@ -67,29 +68,34 @@ Vec2 scrollOf(const GameObject& o) {
   return {wrap(off.x), wrap(-static_cast<double>(off.y))};
 }
 
-bool isUI(const GameObject& o) { return o.get<UIImage>() || o.get<TextLabel>() || o.get<Button>(); }
+bool drawsSomething(const GameObject& o) { return o.get<Sprite>() || o.get<UIImage>() || o.get<TextLabel>(); }
+
+int drawOrder(const GameObject& o) {
+  const Sprite* s = o.get<Sprite>();
+  return s ? s->order : 0;
+}
 
 std::string_view pictureKind(const std::string& image) {
   auto colon = image.find(':');
   return std::string_view(image).substr(0, colon == std::string::npos ? 0 : colon);
 }
 
+}  // namespace
+
 // Where world and UI points land in the reference frame.
-struct View {
-  float cx = 0, cy = 0, ppu = kH / 10;
+struct SceneRenderer::View {
+  float cx = 0, cy = 0, ppu = pixelsPerWorldUnit(kDefaultOrthographicSize);
   static View of(const Camera* cam) {
     View v;
     if (!cam) return v;
     Vec3 c = cam->gameObject().position();
     v.cx = c.x;
     v.cy = c.y;
-    v.ppu = kH / (2 * std::max(cam->orthographicSize, 0.001f));
+    v.ppu = pixelsPerWorldUnit(std::max(cam->orthographicSize, 0.001f));
     return v;
   }
   Vec2 toScreen(float x, float y) const { return {kW / 2 + (x - cx) * ppu, kH / 2 - (y - cy) * ppu}; }
 };
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
     : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
@@ -314,9 +320,9 @@ int SceneRenderer::cornerPx(int w, int h) const {
   return static_cast<int>(std::lround(std::min(quarter, kMaxCornerUnits * kUiUnit * box_.scale)));
 }
 
-void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool emoji, Color color, Place box) {
+void SceneRenderer::drawText(const std::string& text, float em, float unitPx, bool bold, bool emoji, Color color, Place box) {
   if (text.empty() || em <= 0) return;
-  float emPx = em * kUiUnit;
+  float emPx = em * unitPx;
   Tex t;
   float w = 0, h = 0;
   if (emoji) {
@@ -371,6 +377,23 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
+void SceneRenderer::drawParts(const GameObject& o, const View& v, bool ui) {
+  Vec3 p = o.position();
+  Vec2 c = v.toScreen(p.x, p.y);
+  const Button* button = o.get<Button>();
+  float k = ui && button && button->pressed ? kPressedShade : 1;
+  auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * v.ppu, size.y * v.ppu, -o.rotation()}; };
+  const UIImage* img = o.get<UIImage>();
+  if (img) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
+  if (auto* s = o.get<Sprite>()) drawPicture(posed(o, s->picture), shade(s->color, k), place(s->picture.size), scrollOf(o));
+  if (auto* label = o.get<TextLabel>()) {
+    Vec2 box{0, 0};
+    if (button) box = button->size;
+    else if (img) box = img->picture.size;
+    drawText(label->text, label->size, v.ppu, label->bold, label->emoji, label->color, place(box));
+  }
+}
+
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
@@ -385,44 +408,26 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   if (scene) {
     View world = View::of(cam);
 
-    std::vector<const GameObject*> sprites;
+    // The world first, by sprite order and then scene order; then screen space over it,
+    // in scene order. Whether an object is on a canvas is asked once a frame.
+    std::vector<const GameObject*> inWorld, onScreen;
     scene->forEach([&](GameObject& o) {
       if (!o.activeInScene()) return;
       if (auto* b = o.get<Backdrop>()) drawBackdrop(*b);
-      if (o.get<Sprite>() && !isUI(o)) sprites.push_back(&o);
+      if (!drawsSomething(o)) return;
+      (onCanvas(o) ? onScreen : inWorld).push_back(&o);
     });
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const GameObject* a, const GameObject* b) { return a->get<Sprite>()->order < b->get<Sprite>()->order; });
-    for (const GameObject* o : sprites) {
-      const Sprite& s = *o->get<Sprite>();
-      Vec3 p = o->position();
-      Vec2 c = world.toScreen(p.x, p.y);
-      drawPicture(posed(*o, s.picture), s.color,
-                  {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()}, scrollOf(*o));
-    }
-
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene() || !isUI(o)) return;
-      Vec3 p = o.position();
-      Vec2 c = UISystem::uiToScreen({p.x, p.y});
-      const Button* button = o.get<Button>();
-      float k = button && button->pressed ? kPressedShade : 1;
-      auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * kUiUnit, size.y * kUiUnit, -o.rotation()}; };
-      if (auto* img = o.get<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
-      if (auto* s = o.get<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
-      if (auto* label = o.get<TextLabel>()) {
-        Vec2 box{0, 0};
-        if (button) box = button->size;
-        else if (auto* img = o.get<UIImage>()) box = img->picture.size;
-        drawText(label->text, label->size, label->bold, label->emoji, label->color, place(box));
-      }
-    });
+    std::stable_sort(inWorld.begin(), inWorld.end(),
+                     [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
+    for (const GameObject* o : inWorld) drawParts(*o, world, false);
+    const View ui{0, 0, kUiUnit};
+    for (const GameObject* o : onScreen) drawParts(*o, ui, true);
 
     scene->forEach([&](GameObject& o) {
       if (!o.activeInScene()) return;
       auto* fx = o.get<ParticleEffect>();
       if (!fx || fx->live().empty()) return;
-      View v = isUI(o) ? View{0, 0, kUiUnit} : world;
+      View v = onCanvas(o) ? View{0, 0, kUiUnit} : world;
       Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
       for (const Particle& q : fx->live()) {
         float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
@@ -447,7 +452,7 @@ void SceneRenderer::drawAds(const AdsView& v) {
   const Color ink{0.18f, 0.2f, 0.3f, 1}, badge{0.98f, 0.55f, 0.15f, 1}, white{1, 1, 1, 1};
   auto adBadge = [&](Vec2 center) {
     drawRounded(badge, place(center, {0.9f, 0.5f}));
-    drawText("Ad", 0.34f, true, false, white, place(center, {0.9f, 0.5f}));
+    drawText("Ad", 0.34f, kUiUnit, true, false, white, place(center, {0.9f, 0.5f}));
   };
 
   if (v.banner && !v.interstitial) {
@@ -456,8 +461,8 @@ void SceneRenderer::drawAds(const AdsView& v) {
     drawRounded({1, 0.97f, 0.87f, 0.97f}, place(c, {s.x - 0.1f, s.y - 0.08f}));
     float left = c.x - s.x / 2;
     adBadge({left + 0.75f, c.y});
-    drawText(v.bannerPromo.emoji, 0.5f, false, true, white, place({left + 1.8f, c.y}, {0.8f, s.y}));
-    drawText("Play " + v.bannerPromo.title + "!", 0.42f, true, false, ink, place({c.x + 0.6f, c.y}, {s.x - 4.4f, s.y}));
+    drawText(v.bannerPromo.emoji, 0.5f, kUiUnit, false, true, white, place({left + 1.8f, c.y}, {0.8f, s.y}));
+    drawText("Play " + v.bannerPromo.title + "!", 0.42f, kUiUnit, true, false, ink, place({c.x + 0.6f, c.y}, {s.x - 4.4f, s.y}));
   }
 
   if (v.interstitial) {
@@ -467,9 +472,9 @@ void SceneRenderer::drawAds(const AdsView& v) {
     drawRounded({1, 0.99f, 0.95f, 1}, place(c, s));
     Vec2 art{c.x, c.y + 0.8f};
     drawTexture(cache_.shape(Shape::Circle), {1, 0.9f, 0.55f, 1}, place(art, {3.4f, 3.4f}), false);
-    drawText(v.cardPromo.emoji, 2.2f, false, true, white, place(art, {3, 3}));
-    drawText(v.cardPromo.title, 0.75f, true, false, ink, place({c.x, c.y - 1.65f}, {s.x - 1, 1}));
-    drawText("Another game in Playroom", 0.4f, false, false, {0.4f, 0.42f, 0.5f, 1}, place({c.x, c.y - 2.55f}, {s.x - 1, 0.6f}));
+    drawText(v.cardPromo.emoji, 2.2f, kUiUnit, false, true, white, place(art, {3, 3}));
+    drawText(v.cardPromo.title, 0.75f, kUiUnit, true, false, ink, place({c.x, c.y - 1.65f}, {s.x - 1, 1}));
+    drawText("Another game in Playroom", 0.4f, kUiUnit, false, false, {0.4f, 0.42f, 0.5f, 1}, place({c.x, c.y - 2.55f}, {s.x - 1, 0.6f}));
     adBadge({c.x - s.x / 2 + 0.8f, c.y + s.y / 2 - 0.55f});
 
     // The close button: big and plain, a white cross on a dark circle.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/parts/Button.h"
+#include "platform/parts/Canvas.h"
 #include "platform/services/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/UIImage.h"
@@ -19,12 +20,15 @@ UISystem::Hit UISystem::hitTest(const Scene& scene, Vec2 p) const {
   Hit hit;
   scene.forEach([&](GameObject& o) {
     if (!o.activeInScene()) return;
+    auto* b = o.get<Button>();
+    auto* img = o.get<UIImage>();
+    if ((!b && !img) || !onCanvas(o)) return;  // only screen space takes the pointer
     Vec3 c = o.position();
-    if (auto* b = o.get<Button>(); b && inside(p, c, b->size)) {
+    if (b && inside(p, c, b->size)) {
       hit = {&o, b};
       return;
     }
-    if (auto* img = o.get<UIImage>(); img && img->raycastTarget && inside(p, c, img->picture.size)) hit = {&o, nullptr};
+    if (img && img->raycastTarget && inside(p, c, img->picture.size)) hit = {&o, nullptr};
   });
   return hit;
 }
