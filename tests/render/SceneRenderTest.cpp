@@ -23,6 +23,7 @@ namespace {
 
 using playroom::testing::brightness;
 using playroom::testing::Pixels;
+using playroom::testing::sprite;
 using playroom::testing::TestWorld;
 
 const Color kSky{0.2f, 0.4f, 0.8f, 1};
@@ -36,17 +37,6 @@ GameObject& camera(Scene& s) {
   o.setLocalPosition({0, 0, -10});
   auto& cam = o.add<Camera>();
   cam.background = kSky;
-  return o;
-}
-
-GameObject& sprite(Scene& s, const char* name, std::string image, Vec3 at, Vec2 size, Color color, int order = 0) {
-  GameObject& o = s.create(name);
-  o.setLocalPosition(at);
-  auto& sp = o.add<Sprite>();
-  sp.picture.image = std::move(image);
-  sp.picture.size = size;
-  sp.color = color;
-  sp.order = order;
   return o;
 }
 
