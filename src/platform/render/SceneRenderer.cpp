@@ -21,6 +21,7 @@
 #include "platform/parts/UIImage.h"
 #include "platform/services/UISystem.h"
 #include "platform/render/BackdropPainter.h"
+#include "platform/render/TexturePieces.h"
 
 namespace playroom::render {
 
@@ -158,10 +159,10 @@ void SceneRenderer::drawPart(const DrawCall& c) {
   if (c.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
   if (c.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
   float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
-  double turn = c.angle * 3.14159265358979323846 / 180;
-  float cs = c.angle == 0 ? 1 : static_cast<float>(std::cos(turn)), sn = c.angle == 0 ? 0 : static_cast<float>(std::sin(turn));
+  ScreenTurn turn(c.angle);
   auto corner = [&](float dx, float dy, float u, float v) {
-    return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, c.color, {u, v}};
+    SDL_FPoint d = turn.apply(dx, dy);
+    return SDL_Vertex{{cx + d.x, cy + d.y}, c.color, {u, v}};
   };
   float hw = c.dst.w / 2, hh = c.dst.h / 2;
   SDL_Vertex v[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1), corner(-hw, hh, u0, v1)};
@@ -249,29 +250,8 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
     copy(t, sdlColor(c), {p.x, p.y, w, h}, at.angle, flip, SDL_BLENDMODE_BLEND);
     return;
   }
-  // The texture starts scroll of the way in and wraps: up to two pieces across and two
-  // down, laid out in the picture's own frame (mirrored with it), each turned about the
-  // picture's center. Pieces share their edges exactly, so no seam shows.
-  struct Span {
-    float from, size, at;  // texture fraction where it starts, its size, its place in the picture
-  };
-  auto spans = [](float start) {
-    std::vector<Span> out{{start, 1 - start, 0}};
-    if (start > 0) out.push_back({0, start, 1 - start});
-    return out;
-  };
-  float cx = p.x + w / 2, cy = p.y + h / 2;
-  double turn = at.angle * 3.14159265358979323846 / 180;
-  float cs = at.angle == 0 ? 1 : static_cast<float>(std::cos(turn)), sn = at.angle == 0 ? 0 : static_cast<float>(std::sin(turn));
-  for (const Span& sx : spans(scroll.x))
-    for (const Span& sy : spans(scroll.y)) {
-      float pw = sx.size * w, ph = sy.size * h;
-      float dx = sx.at * w + pw / 2 - w / 2, dy = sy.at * h + ph / 2 - h / 2;  // piece center from the picture's
-      if (flip & SDL_FLIP_HORIZONTAL) dx = -dx;
-      if (flip & SDL_FLIP_VERTICAL) dy = -dy;
-      float px = cx + dx * cs - dy * sn, py = cy + dx * sn + dy * cs;
-      copy(t, sdlColor(c), {px - pw / 2, py - ph / 2, pw, ph}, at.angle, flip, SDL_BLENDMODE_BLEND, {sx.from, sy.from, sx.size, sy.size});
-    }
+  for (const TexturePiece& piece : scrolledPieces({p.x, p.y, w, h}, at.angle, flip, scroll))
+    copy(t, sdlColor(c), piece.dst, at.angle, flip, SDL_BLENDMODE_BLEND, piece.uv);
 }
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll) {
@@ -300,10 +280,8 @@ void SceneRenderer::drawRegion(const std::string& name, Color fill, float alpha,
   if (!(w > 0) || !(h > 0)) return;
   double ox = (r->area.x + r->area.w / 2 - (r->document.x + r->document.w / 2)) * k * (at.w < 0 ? -1 : 1);
   double oy = (r->area.y + r->area.h / 2 - (r->document.y + r->document.h / 2)) * k * (at.h < 0 ? -1 : 1);
-  double turn = at.angle * 3.14159265358979323846 / 180;  // clockwise on a y-down screen
-  double c = at.angle == 0 ? 1 : std::cos(turn), s = at.angle == 0 ? 0 : std::sin(turn);
-  Place p{at.cx + static_cast<float>(ox * c - oy * s), at.cy + static_cast<float>(ox * s + oy * c),
-          at.w < 0 ? -w : w, at.h < 0 ? -h : h, at.angle};
+  SDL_FPoint d = ScreenTurn(at.angle).apply(static_cast<float>(ox), static_cast<float>(oy));
+  Place p{at.cx + d.x, at.cy + d.y, at.w < 0 ? -w : w, at.h < 0 ? -h : h, at.angle};
   int pw = static_cast<int>(std::lround(w * box_.scale)), ph = static_cast<int>(std::lround(h * box_.scale));
   drawTexture(cache_.regionFill(name, pw, ph), fill, p, true);
   // The line keeps its own ink whatever the fill: only the fading of the part reaches it.
