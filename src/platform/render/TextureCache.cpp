@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kMaxTexts = 400;   // changing labels (scores) must not pile up forever
 constexpr size_t kMaxShapes = 300;  // rounded rects come in many sizes
+constexpr size_t kMaxTextBytes = 4096;  // as for texts in scene data
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -264,6 +265,12 @@ Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
 
 Tex TextureCache::text(const std::string& utf8, int pixelSize, bool bold, Color c) {
   if (utf8.empty() || pixelSize <= 0) return {};
+  // Labels are a few words; a text set by a script beyond the limit of scene texts
+  // would make a texture of gigabytes.
+  if (utf8.size() > kMaxTextBytes) {
+    warnOnce("text of " + std::to_string(utf8.size()) + " bytes not drawn (at most " + std::to_string(kMaxTextBytes) + ")");
+    return {};
+  }
   pixelSize = std::clamp(pixelSize, 4, 600);
   uint32_t rgbaKey = uint32_t(byte(c.r)) << 24 | uint32_t(byte(c.g)) << 16 | uint32_t(byte(c.b)) << 8 | byte(c.a);
   auto key = std::make_tuple(utf8, pixelSize, bold, rgbaKey);
