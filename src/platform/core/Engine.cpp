@@ -49,6 +49,13 @@ void Engine::loadSceneNow(int number) {
   ads_.sceneLoaded(number);
 }
 
+void Engine::checkAllScenes() {
+  for (int n = 0; n <= 99; ++n) {
+    std::filesystem::path file = sceneFile(n);
+    if (!file.empty()) SceneLoader(*this).load(n, file, false);
+  }
+}
+
 void Engine::requestLoad(int number) {
   if (events_.enabled) events_.add({time_.frame(), "load", number, {}});
   pendingLoad_ = number;
@@ -147,11 +154,16 @@ void Engine::finishLoad() {
   if (!pendingLoad_) return;
   int number = *pendingLoad_;
   pendingLoad_.reset();
-  if (!sceneExists(number)) {
-    if (onMissingScene) onMissingScene(number);
-    return;
+  try {
+    if (!sceneExists(number)) {
+      if (onMissingScene) onMissingScene(number);
+      return;
+    }
+    loadSceneNow(number);
+  } catch (const SceneError& e) {
+    // The data changed since the start-up check: the child stays where it is.
+    std::cerr << "playroom: bad scene data: " << e.what() << '\n';
   }
-  loadSceneNow(number);
 }
 
 }  // namespace playroom
