@@ -36,9 +36,9 @@ void trace(const char* step) {
 }  // namespace
 
 int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
-  // Without its fonts the game shows no letters at all: say which one is missing.
-  if (std::string missing = render::FontFiles::standard().missing(); !missing.empty()) {
-    std::cerr << "playroom: " << missing << '\n';
+  // Without its fonts the game shows no letters at all: say which one is missing or damaged.
+  if (std::string problem = render::FontFiles::standard().problem(); !problem.empty()) {
+    std::cerr << "playroom: " << problem << '\n';
     return 1;
   }
   quietDesktopServices();  // sets the environment: before the second thread starts

@@ -1,6 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <iostream>
 
 #include "platform/core/Behaviour.h"
@@ -50,10 +52,16 @@ void Engine::loadSceneNow(int number) {
 }
 
 void Engine::checkAllScenes() {
-  for (int n = 0; n <= 99; ++n) {
-    std::filesystem::path file = sceneFile(n);
-    if (!file.empty()) SceneLoader(*this).load(n, file, false);
+  std::set<int> numbers;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
+      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
   }
+  for (int n : numbers)
+    if (std::filesystem::path file = sceneFile(n); !file.empty()) SceneLoader(*this).load(n, file, false);
 }
 
 void Engine::requestLoad(int number) {

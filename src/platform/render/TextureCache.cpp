@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/ImageFiles.h"
+#include "platform/services/DataFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,10 +49,27 @@ std::string FontFiles::missing() const {
   };
   for (const Need& n : {Need{bold, "fonts-sil-andika"}, Need{regular, "fonts-sil-andika"}, Need{emoji, "fonts-noto-color-emoji"}}) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(n.file, ec))
-      return "font not found: " + n.file + " (Debian package " + n.package + ")";
+    if (!std::filesystem::exists(n.file, ec)) return "font not found: " + n.file + " (Debian package " + n.package + ")";
+    if (std::string why = dataFileProblem(n.file, DataFileLimits::kFontBytes); !why.empty())
+      return "cannot use font " + n.file + ": " + why;
   }
   return {};
+}
+
+std::string FontFiles::problem() const {
+  if (std::string why = missing(); !why.empty()) return why;
+  if (TTF_Init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
+  std::string why;
+  for (const std::string* f : {&bold, &regular, &emoji}) {
+    TTF_Font* font = TTF_OpenFont(f->c_str(), TextureCache::kEmojiPoints);
+    if (!font) {
+      why = "cannot read font " + *f + ": " + TTF_GetError() + " (a damaged file? reinstall its package)";
+      break;
+    }
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
+  return why;
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)

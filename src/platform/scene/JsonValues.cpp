@@ -87,7 +87,10 @@ void appendShort(const json& j, std::string& out, size_t max) {
     out += '[';
     bool first = true;
     for (const json& e : j) {
-      if (out.size() > max) break;
+      if (out.size() > max) {
+        out += ", ...";
+        break;
+      }
       if (!first) out += ", ";
       first = false;
       appendShort(e, out, max);
@@ -97,7 +100,10 @@ void appendShort(const json& j, std::string& out, size_t max) {
     out += '{';
     bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (out.size() > max) break;
+      if (out.size() > max) {
+        out += ", ...";
+        break;
+      }
       if (!first) out += ", ";
       first = false;
       out += '"' + excerpt(it.key(), max - std::min(max, out.size())) + "\": ";

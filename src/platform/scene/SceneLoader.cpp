@@ -137,9 +137,10 @@ json SceneLoader::parseFile(const std::filesystem::path& file, const std::string
 }
 
 std::string SceneLoader::shownName(const std::filesystem::path& file) const {
-  std::error_code ec;
-  auto rel = std::filesystem::relative(file, engine_.assets().dataDir().parent_path(), ec);
-  return ec || rel.empty() ? file.string() : rel.string();
+  // Lexically: the name as found in the folder, not where a link leads.
+  auto base = engine_.assets().dataDir().parent_path();
+  auto rel = base.empty() ? std::filesystem::path() : file.lexically_normal().lexically_relative(base.lexically_normal());
+  return rel.empty() || *rel.begin() == ".." ? file.string() : rel.string();
 }
 
 json SceneLoader::parseDataFile(const std::filesystem::path& file, const std::string& shown) const {

@@ -45,6 +45,7 @@ std::string Assets::unsafeReason(std::string_view rel) {
 
 std::string Assets::outsideReason(const std::filesystem::path& file) const {
   auto real = resolved(file);
+  if (real.empty()) return {};  // a loop or a missing file: reading it gives the reason
   if (within(real, realData_) || within(real, realGenerated_)) return {};
   return "a symbolic link leads out of the data folder (to " + real.string() + ")";
 }
