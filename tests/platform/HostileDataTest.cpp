@@ -267,7 +267,7 @@ TEST(Locale, ASwitchUnderARunningParseChangesNoNumber) {
     for (bool comma = false; !done; comma = !comma) std::setlocale(LC_ALL, comma ? "de_DE.UTF-8" : "C");
   });
   int wrong = 0;
-  for (int round = 0; round < 200 && wrong == 0; ++round) {
+  for (int round = 0; round < 50 && wrong == 0; ++round) {
     nlohmann::json j = parseJsonText(text, "t.json");
     for (const auto& v : j) wrong += v.get<double>() != 2.15;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <locale.h>
 
 #include "platform/core/PlainText.h"
 
@@ -12,10 +13,8 @@ using nlohmann::json;
 
 namespace {
 // Builds the document through nlohmann's own builder, with three changes: numbers
-// with a fraction or exponent are read again from their text by std::from_chars
-// (nlohmann's lexer takes the decimal point from the locale when it starts and hands
-// the number to strtod, which reads the locale again: a locale switched by another
-// thread in between loses the decimals), and nesting and text length are bounded.
+// with a fraction or exponent are read again from their text by std::from_chars, so
+// that their value never depends on a locale, and nesting and text length are bounded.
 class BoundedBuilder {
  public:
   explicit BoundedBuilder(json& root) : dom_(root, true) {}
@@ -116,9 +115,31 @@ void appendShort(const json& j, std::string& out, size_t max) {
 }
 }  // namespace
 
+namespace {
+// The C locale for this thread while it parses: the lexer reads the decimal point from
+// the locale and strtod reads it again, so a switch of the process's locale by another
+// thread in between would cut numbers short. A thread's own locale is not switched.
+class CLocaleHere {
+ public:
+  CLocaleHere() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (c) previous_ = uselocale(c);
+  }
+  ~CLocaleHere() {
+    if (previous_) uselocale(previous_);
+  }
+  CLocaleHere(const CLocaleHere&) = delete;
+  CLocaleHere& operator=(const CLocaleHere&) = delete;
+
+ private:
+  locale_t previous_ = nullptr;
+};
+}  // namespace
+
 json parseJsonText(const std::string& text, const std::string& shownName) {
   json root;
   BoundedBuilder builder(root);
+  CLocaleHere cLocale;
   try {
     json::sax_parse(text, &builder);
   } catch (const json::exception& e) {
