@@ -65,11 +65,12 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
       trace("scenes checked");
       engine.loadSceneNow(o.scene);
       trace("scene loaded");
-      if (o.fullscreen) return;  // the size is the screen's, known once the window is open
-      prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
-      prepared->setPrepareSize(o.width, o.height);
-      prepared->draw(engine);
-      trace("first frame prepared");
+      if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
+        prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
+        prepared->setPrepareSize(o.width, o.height);
+        prepared->draw(engine);
+        trace("first frame prepared");
+      }
     } catch (...) {
       failed = std::current_exception();
     }
