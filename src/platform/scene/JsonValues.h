@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/PlainText.h"
 #include "platform/scene/SceneError.h"
 
 namespace playroom {
@@ -29,7 +30,11 @@ struct JsonSpot {
   const std::string& file;
   std::string path;  // e.g. objects[2].children[0].sprite.color
   [[noreturn]] void fail(const std::string& reason) const { throw SceneError(file, path, reason); }
-  JsonSpot at(const std::string& key) const { return {file, path.empty() ? key : path + "." + key}; }
+  // Keys are shown cut short: a path is for the message only.
+  JsonSpot at(const std::string& key) const {
+    std::string k = excerpt(key);
+    return {file, path.empty() ? k : path + "." + k};
+  }
   JsonSpot at(size_t i) const { return {file, path + "[" + std::to_string(i) + "]"}; }
 };
 
