@@ -2,7 +2,8 @@
 # Starts the window RUNS times under a comma-decimal (de_DE) and a Turkish (tr_TR)
 # locale and compares each start-up dump with the headless one: SDL switches the
 # process's locale while the window opens, as the first scene is read on another
-# thread, and no number or name may change with it.
+# thread, and no number or name may change with it. In the sanitizer build the starts
+# also show that none hangs or reports a leak (the forked D-Bus launcher did both).
 set -euo pipefail
 bin=$1
 runs=${2:-50}
