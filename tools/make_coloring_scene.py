@@ -122,6 +122,7 @@ def tools():
         })
     return {
         "name": "Tools",
+        "canvas": {},
         "children": [
             {"name": "Strip", "pos": [6.3, 0], "image": {"picture": "shape:rounded", "size": [3.3, 9.8], "fill": "#ffe9b0"}},
             round_button("BackButton", [5.3, 4.2], 1.2, "⬅️"),
@@ -153,6 +154,7 @@ def picture_menu():
         })
     return {
         "name": "MenuPanel",
+        "canvas": {},
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#fff8e7"},
         "children": [
             {"name": "Title", "pos": [0, 4.35], "label": {"text": "Coloring", "size": 0.7, "bold": True, "color": "#3a86ff"}},
@@ -175,10 +177,10 @@ def coloring_scene():
             },
             {"name": "Levels", "children": levels},
             tools(),
-            {"name": "NamePanel", "active": False, "pos": [-2.6, 4.3],
+            {"name": "NamePanel", "canvas": {}, "active": False, "pos": [-2.6, 4.3],
              "image": {"picture": "shape:rounded", "size": [4.2, 0.95], "fill": "#ffffff", "raycastTarget": False},
              "children": [{"name": "ShapeName", "label": {"text": SHAPES[0], "size": 0.62, "bold": True, "color": "#8338ec"}}]},
-            {"name": "NextButton", "active": False, "pos": [0.4, 4.3],
+            {"name": "NextButton", "canvas": {}, "active": False, "pos": [0.4, 4.3],
              "image": {"picture": "shape:rounded", "size": [1.5, 0.95], "fill": "#0ead69"},
              "button": {"size": [1.5, 0.95]},
              "children": [{"name": "Text", "label": {"text": "Next", "size": 0.45, "bold": True, "color": "#ffffff"}}]},

@@ -17,7 +17,8 @@ namespace playroom::testing {
 namespace {
 
 // One level with a painted body (its collider on a child), a collider without a
-// sprite, two palette buttons (one without an image) and a single shape.
+// sprite, two palette buttons (one without an image) and a single shape; the controls
+// stand on canvases (screen space).
 const char* kBook = R"({"objects": [
   {"name": "Cam", "pos": [0, 0, -10], "camera": {"orthographicSize": 5}},
   {"name": "Level", "active": false, "children": [
@@ -26,16 +27,16 @@ const char* kBook = R"({"objects": [
     {"name": "Bare", "pos": [4, 0], "collider": {"shape": "box", "size": [2, 2]}},
     {"name": "Shapes", "children": [{"name": "Only", "sprite": {"picture": "shape:circle"}}]}
   ]},
-  {"name": "Palette", "children": [
+  {"name": "Palette", "canvas": {}, "children": [
     {"name": "Red", "pos": [7, 4], "image": {"picture": "shape:circle", "color": [1, 0, 0, 1]}, "button": {}},
     {"name": "Blank", "pos": [7, 2], "button": {}}
   ]},
-  {"name": "Sample", "pos": [7, -2], "image": {"picture": "shape:rect"}},
-  {"name": "Menu", "children": [{"name": "Pictures", "children": [{"name": "Open", "pos": [0, 3], "button": {}}]},
+  {"name": "Sample", "canvas": {}, "pos": [7, -2], "image": {"picture": "shape:rect"}},
+  {"name": "Menu", "canvas": {}, "children": [{"name": "Pictures", "children": [{"name": "Open", "pos": [0, 3], "button": {}}]},
                                 {"name": "Home", "pos": [-7, 4], "button": {}}]},
-  {"name": "Back", "pos": [-7, -4], "button": {}},
-  {"name": "Next", "pos": [0, -4], "button": {}},
-  {"name": "Names", "children": [{"name": "Label", "label": {"text": "first"}}]},
+  {"name": "Back", "canvas": {}, "pos": [-7, -4], "button": {}},
+  {"name": "Next", "canvas": {}, "pos": [0, -4], "button": {}},
+  {"name": "Names", "canvas": {}, "children": [{"name": "Label", "label": {"text": "first"}}]},
   {"name": "Book", "scripts": {"ColoringImages": {
     "buttonsContainer": "Palette", "PaintImagesContainer": "Menu/Pictures", "menuHomeBtn": "Menu/Home",
     "gameHomeBtn": "Back", "mainMenuPanle": "Menu", "nextButton": "Next", "colorSample": "Sample",
