@@ -81,6 +81,7 @@ struct Move {
   float dxPx, dyPx;  // from the press to the release, in pixels of the 1280x800 frame
   bool paints;
 };
+void PrintTo(const Move& m, std::ostream* os) { *os << m.name; }
 
 class ColoringRelease : public ColoringBook, public ::testing::WithParamInterface<Move> {};
 

@@ -80,6 +80,7 @@ struct Push {
   Vec2 by;  // world units the finger moves at size 3
   Vec2 end;  // where the camera ends, on a border or inside them
 };
+void PrintTo(const Push& p, std::ostream* os) { *os << p.name; }
 
 class ZoomPanBorder : public ZoomPanCamera, public ::testing::WithParamInterface<Push> {};
 
