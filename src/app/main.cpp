@@ -7,6 +7,7 @@
 
 #include "app/AllScripts.h"
 #include "app/Options.h"
+#include "app/PageRun.h"
 #include "app/WindowRun.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
@@ -54,7 +55,11 @@ int main(int argc, char** argv) {
   EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,
                       options.seed};
   try {
+#ifdef __EMSCRIPTEN__
+    return options.headless ? runHeadless(options, registry, config) : runInPage(options, registry, config);
+#else
     return options.headless ? runHeadless(options, registry, config) : runInWindow(options, registry, config);
+#endif
   } catch (const SceneError& e) {
     std::cerr << "playroom: bad scene data: " << e.what() << '\n';
     return 1;
