@@ -17,7 +17,7 @@ action=${1:-build}
 jobs=$(nproc)
 
 # npm comes with some Node.js builds and as its own Debian package with Debian's.
-web_packages=(emscripten dpkg-dev nodejs)
+web_packages=(emscripten dpkg-dev nodejs fonttools chromium)
 command -v npm >/dev/null || web_packages+=(npm)
 bash tools/setup.sh "${web_packages[@]}"
 
@@ -129,7 +129,7 @@ build_libs
 
 echo "web: building the game"
 out=$root/build/web
-emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_WEB=ON \
+emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DPLAYROOM_WEB=ON \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPLAYROOM_WEB_OUT="$out" >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j "$jobs" --target playroom_web
 ls -l "$out"

@@ -15,7 +15,13 @@ namespace {
 WindowSession* session = nullptr;
 
 void browserFrame(void*) {
+  static bool first = true;
   if (!session->hidden() && !session->playFrame()) emscripten_cancel_main_loop();
+  if (first) {
+    first = false;
+    // For the page and its tests: the first frame is on the canvas.
+    EM_ASM(if (window.playroom) window.playroom.firstFrameMs = performance.now(););
+  }
 }
 }  // namespace
 
