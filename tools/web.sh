@@ -5,6 +5,9 @@
 #   bash tools/web.sh          build the libraries (once per machine) and the game into build/web/
 #   bash tools/web.sh serve    build, then serve build/web/ on http://127.0.0.1:8642/
 #   bash tools/web.sh libs     only the libraries
+#   bash tools/web.sh test DESKTOP_BINARY
+#                              build, then play the page in headless Chromium and compare
+#                              its dumps with the desktop binary's (tools/web/browser_test.mjs)
 #
 # emscripten's own "ports" download their sources, which this build cannot; so SDL2, its
 # add-ons, FreeType, libpng, zlib and Box2D are built from Debian's source packages, once,
@@ -132,8 +135,17 @@ out=$root/build/web
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DPLAYROOM_WEB=ON \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPLAYROOM_WEB_OUT="$out" >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j "$jobs" --target playroom_web
-ls -l "$out"
+ls -l "$out" | tail -n +2
 
-if [ "$action" = serve ]; then
-  exec node tools/web/serve.mjs "$out" "${PLAYROOM_WEB_PORT:-8642}"
-fi
+case $action in
+  serve) exec node tools/web/serve.mjs "$out" "${PLAYROOM_WEB_PORT:-8642}" ;;
+  test)
+    desktop=${2:?web.sh test needs the playroom binary of a desktop build}
+    # puppeteer-core drives Debian's Chromium; it downloads no browser of its own.
+    node_dir=$cache/node
+    if [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
+      mkdir -p "$node_dir"
+      (cd "$node_dir" && npm install --no-audit --no-fund --silent puppeteer-core@26.3.0)
+    fi
+    PLAYROOM_WEB_NODE=$node_dir node tools/web/browser_test.mjs "$out" "$desktop" "$root/build/web-test" ;;
+esac

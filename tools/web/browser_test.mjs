@@ -41,9 +41,9 @@ const browser = await puppeteer.launch({
     ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
 });
 
-async function openPage(query) {
+async function openPage(query, viewport = { width: 1280, height: 800 }) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
+  await page.setViewport(viewport);
   page.on('pageerror', (e) => console.log('page error:', e.message));
   await page.goto(base + query, { waitUntil: 'load' });
   return page;
@@ -58,8 +58,12 @@ async function waitFor(page, test, what, ms = 20000) {
     await new Promise((r) => setTimeout(r, 50));
   }
 }
-// The game letterboxes a 16 x 10 unit frame (centre 0, y up) into the 1280 x 800 canvas.
-const toPixel = ([x, y]) => ({ x: 640 + x * 80, y: 400 - y * 80 });
+// The game letterboxes its 16 x 10 unit frame (centre 0, y up) into the canvas, which
+// fills the page.
+function toPixel([x, y], { width, height } = { width: 1280, height: 800 }) {
+  const scale = Math.min(width / 1280, height / 800);
+  return { x: width / 2 + x * 80 * scale, y: height / 2 - y * 80 * scale };
+}
 
 try {
   // 1. A child's taps and keys.
@@ -81,6 +85,18 @@ try {
   check(d && litTiles(d).map((o) => o.path).join() === 'Words/APPLE/A,Words/APPLE/P', 'typed letters light their tiles');
   await page.screenshot({ path: join(outDir, 'picture_words.png') });
   await page.close();
+
+  // A finger on a tablet-shaped screen: the frame is letterboxed, the tap still lands.
+  const tablet = { width: 1024, height: 768, hasTouch: true, isMobile: true };
+  const touch = await openPage('', tablet);
+  await touch.waitForFunction(() => window.playroom && window.playroom.firstFrameMs !== null, { timeout: 30000 });
+  d = await waitFor(touch, (s) => s.frame >= 2, 'the menu on a tablet');
+  const spelling = d.objects.find((o) => o.path === 'Games/Game9');
+  await touch.touchscreen.tap(toPixel(spelling.pos, tablet).x, toPixel(spelling.pos, tablet).y);
+  d = await waitFor(touch, (s) => s.scene === 9, 'Spelling after a finger tap', 5000).catch(() => null);
+  check(d && d.scene === 9, 'a finger tap on a letterboxed tablet screen opens Spelling');
+  await touch.screenshot({ path: join(outDir, 'spelling_tablet.png') });
+  await touch.close();
 
   // 2. The same dumps as the desktop build.
   const scripts = ['tests/web/menu_and_picture_words.script', ...readdirSync(join(repo, 'tests/determinism'))
