@@ -55,8 +55,6 @@ for p in "${sources[@]}"; do
   key+="$p=${version[$p]};"
 done
 key+="emcc=$(emcc --version | head -1)"
-stamp=$(printf '%s' "$key" | sha256sum | cut -c1-16)
-prefix=$cache/libs-$stamp
 src=$cache/src
 
 fetch() {  # fetch PACKAGE: unpacks its source into $src/PACKAGE, trying older versions when one is missing
@@ -106,14 +104,20 @@ build_libs() {
   cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
     -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include"
-  cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+  # What the game does not use stays out of the page's code: joysticks, haptics, sensors,
+  # the dummy and disk drivers.
+  cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_DISKAUDIO=OFF \
+    -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF
   cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
     -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
-  # Pictures: PNG through stb_image, SVG through nanosvg, PNG written with miniz.
+  # Pictures: PNG through stb_image, SVG through nanosvg, PNG written with miniz; no
+  # other format (the game's art is SVG and PNG).
+  local off=()
+  for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI TGA TIF WEBP XCF XPM XV; do off+=("-DSDL2IMAGE_$f=OFF"); done
   cmake_lib libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON "${off[@]}" -DSDL2_DIR="$prefix/lib/cmake/SDL2"
   # Sounds: WAV and Ogg Vorbis (stb_vorbis), nothing that needs another library.
   cmake_lib libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
@@ -127,6 +131,10 @@ build_libs() {
   touch "$prefix/.done"
 }
 
+# The cache is keyed by the sources' versions, the compiler and the recipe below.
+key+="recipe=$(declare -f fetch cmake_lib build_zlib build_libs)"
+stamp=$(printf '%s' "$key" | sha256sum | cut -c1-16)
+prefix=$cache/libs-$stamp
 build_libs
 [ "$action" = libs ] && exit 0
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/WindowSession.h"
+#include "platform/core/StopSignals.h"
 
 namespace playroom {
 
@@ -15,7 +16,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
 
   using Clock = std::chrono::steady_clock;
   constexpr auto kFramePeriod = std::chrono::microseconds(16667);
-  for (;;) {
+  while (!stopSignal()) {
     if (session->hidden()) {
       if (!session->waitWhileHidden()) break;
       continue;
@@ -26,7 +27,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     auto next = start + kFramePeriod;
     if (Clock::now() < next) std::this_thread::sleep_until(next);
   }
-  return 0;
+  return stopSignal() ? 128 + stopSignal() : 0;
 }
 
 }  // namespace playroom

@@ -4,17 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
 
 #include <SDL.h>
+#include <locale.h>
 
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/window/QuietDesktop.h"
 
 namespace playroom {
 
@@ -34,12 +35,13 @@ WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& re
 
 std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
                                                    const EngineConfig& config, int* exitCode) {
-  // Without its fonts the game shows no letters at all: say which one is missing.
-  if (std::string missing = render::FontFiles::standard().missing(); !missing.empty()) {
-    std::cerr << "playroom: " << missing << '\n';
+  // Without its fonts the game shows no letters at all: say which one is missing or damaged.
+  if (std::string problem = render::FontFiles::standard().problem(); !problem.empty()) {
+    std::cerr << "playroom: " << problem << '\n';
     *exitCode = 1;
     return nullptr;
   }
+  quietDesktopServices();  // sets the environment: before the second thread starts
   std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
   Engine& engine = s->engine_;
   traceStartup("engine");
@@ -51,13 +53,16 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   std::exception_ptr failed;
   auto prepare = [&] {
     try {
+      engine.checkAllScenes();
+      traceStartup("scenes checked");
       engine.loadSceneNow(o.scene);
       traceStartup("scene loaded");
-      if (o.fullscreen) return;  // the size is the screen's, known once the window is open
-      prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
-      prepared->setPrepareSize(o.width, o.height);
-      prepared->draw(engine);
-      traceStartup("first frame prepared");
+      if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
+        prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
+        prepared->setPrepareSize(o.width, o.height);
+        prepared->draw(engine);
+        traceStartup("first frame prepared");
+      }
     } catch (...) {
       failed = std::current_exception();
     }
@@ -68,8 +73,16 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
 #else
   std::thread preparing([&] {
+    // SDL, opening the window meanwhile, switches the process's locale to the user's
+    // and back (for the X input method): this thread keeps the C locale throughout.
+    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale) uselocale(cLocale);
     prepare();
     SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    if (cLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(cLocale);
+    }
   });
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
   preparing.join();
@@ -88,11 +101,6 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
 }
 
 int WindowSession::runScript() {
-  std::ifstream in(options_.script);
-  if (!in) {
-    std::cerr << "playroom: cannot read script " << options_.script << '\n';
-    return 2;
-  }
   audio_.open();
   ScriptedRun run(
       engine_, options_.dt,
@@ -102,7 +110,7 @@ int WindowSession::runScript() {
         window_.present(engine_);
       },
       [&](const std::filesystem::path& p, std::string* err) { return render::writeScreenshot(engine_, p, err); });
-  return run.run(in, std::cout, std::cerr);
+  return run.runFile(options_.script, std::cout, std::cerr);
 }
 
 bool WindowSession::playFrame() {

@@ -27,3 +27,8 @@ add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/include)
 set(PLAYROOM_TESTS OFF)
 set(PLAYROOM_BENCH OFF)
+# The page downloads the code: the smallest it can be (code size over speed; a frame of
+# the game costs microseconds either way).
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+add_compile_options(-flto)
+add_link_options(-Oz -flto)
