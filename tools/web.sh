@@ -140,6 +140,9 @@ build_libs
 
 echo "web: building the game"
 out=$root/build/web
+# A cache folder of other libraries (a new recipe or version) needs a fresh configure.
+[ "$(cat build/web-cmake/.libs 2>/dev/null)" = "$prefix" ] || rm -rf build/web-cmake
+mkdir -p build/web-cmake && echo "$prefix" >build/web-cmake/.libs
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DPLAYROOM_WEB=ON \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPLAYROOM_WEB_OUT="$out" >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j "$jobs" --target playroom_web
