@@ -42,8 +42,6 @@ class Scene;
 class Behaviour : public Component {
  public:
   virtual const char* className() const = 0;
-  // Settings and state by their names, for the loader, the dump and copies.
-  virtual void fields(FieldVisitor&) {}
 
   virtual void awake() {}
   virtual void onEnable() {}

@@ -5,6 +5,7 @@
 
 namespace playroom {
 
+class FieldVisitor;
 class GameObject;
 
 class Component {
@@ -22,6 +23,9 @@ class Component {
   // its place among its object's parts; both set when it is attached.
   const std::type_info& kind() const { return *kind_; }
   size_t index() const { return index_; }
+  // Settings and state by their names, for the loader, the dump and copies (which point
+  // references into the copy through it).
+  virtual void fields(FieldVisitor&) {}
 
  private:
   friend class GameObject;

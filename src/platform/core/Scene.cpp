@@ -211,11 +211,11 @@ class RemapVisitor final : public FieldVisitor {
   void value(const char*, Color&) override {}
   void value(const char*, std::vector<std::string>&) override {}
   void reference(const char*, RefSlot& s) override {
-    if (GameObject* m = mapped(s.get())) s.set(m);
+    if (GameObject* m = mapped(s.get())) s.set(m, s.index());
   }
   void referenceList(const char*, RefListSlot& s) override {
     for (size_t i = 0; i < s.size(); ++i)
-      if (GameObject* m = mapped(s.get(i))) s.setAt(i, m);
+      if (GameObject* m = mapped(s.get(i))) s.setAt(i, m, s.index(i));
   }
 
  private:
@@ -237,7 +237,8 @@ GameObject& Scene::instantiate(const GameObject& source) {
   copy.setLocalPosition(p);
   copy.setLocalRotation(source.rotation());
   RemapVisitor remap(map);
-  for (size_t i = firstNew; i < behaviours_.size(); ++i) behaviours_[i]->fields(remap);
+  for (auto& [from, to] : map)
+    for (const auto& part : to->parts()) part->fields(remap);
   wake(firstNew);
   // Inside another build (an awake that copies) the copy comes into play with it.
   if (--building_ == 0) {
