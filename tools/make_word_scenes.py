@@ -3,7 +3,8 @@
 words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 
 The same lists always give the same files. Run it from anywhere:
-    python3 tools/make_word_scenes.py [WORD_LISTS.json]
+    python3 tools/make_word_scenes.py [--out DIR]
+PLAYROOM_WORD_LISTS=FILE reads other word lists (tests).
 The backdrop, the keyboard, the home button and the game-over panel come from
 tools/make_scenes.py (camera() and the prefabs it writes).
 """
@@ -243,12 +244,12 @@ def spelling_scene(entries):
 
 
 def main():
-    # A word list file other than data/words/word_lists.json may be named (tests).
-    lists = load_lists(sys.argv[1] if len(sys.argv) > 1 else LISTS)
+    base.read_out_dir("Writes the word games' scenes and their spoken words.")
+    lists = load_lists(os.environ.get("PLAYROOM_WORD_LISTS", LISTS))
     check("picture_words", lists["picture_words"], 7, at_least=26)
     if [e[0][0] for e in lists["picture_words"]] != list(base.LETTERS):
         sys.exit("picture_words: one word per letter, A to Z in order")
-    with open(os.path.join(base.ROOT, "data", "speech", "words.txt"), "w", encoding="utf-8") as f:
+    with open(base.out_path("speech/words.txt"), "w", encoding="utf-8") as f:
         f.write(speech_list(lists))
     base.write("scenes/03_picture_words.json", picture_words_scene("Picture Words", "GameManager3", lists["picture_words"], {}))
     check("hidden_words", lists["hidden_words"], 7, at_least=24)
