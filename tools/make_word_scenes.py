@@ -205,6 +205,7 @@ def start_panel():
 def clock(seconds):
     return {
         "name": "Clock",
+        "canvas": {},
         "pos": [6.1, 4.3],
         "image": {"picture": "shape:rounded", "size": [3.0, 1.05], "fill": "#ffffff", "color": [1, 1, 1, 0.9], "raycastTarget": False},
         "scripts": {"Timer": {"totalTime": seconds, "timer": "Clock/Time"}},
