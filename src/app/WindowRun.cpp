@@ -1,5 +1,7 @@
 #include "app/WindowRun.h"
 
+#include "platform/scene/BackgroundSceneCheck.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,14 +57,13 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   std::unique_ptr<render::SceneRenderer> prepared;
   std::exception_ptr failed;
   trace("engine");
+  BackgroundSceneCheck check(registry, config);
   std::thread prepare([&] {
     // SDL, opening the window meanwhile, switches the process's locale to the user's
     // and back (for the X input method): this thread keeps the C locale throughout.
     locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     if (cLocale) uselocale(cLocale);
     try {
-      engine.checkAllScenes();
-      trace("scenes checked");
       engine.loadSceneNow(o.scene);
       trace("scene loaded");
       if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
@@ -93,7 +94,12 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     return 1;
   }
 
+  auto checked = [&] {
+    check.wait();
+    trace("scenes checked");
+  };
   if (scripted) {
+    checked();
     audio.open();
     ScriptedRun run(
         engine, o.dt,
@@ -124,6 +130,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     if (first) {
       trace("first frame shown");
       first = false;
+      checked();
       if (o.firstFrameExit) break;
       audio.open();  // after the first frame, so the menu shows without waiting for it
     }
