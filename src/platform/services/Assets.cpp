@@ -36,7 +36,14 @@ std::optional<std::filesystem::path> Assets::find(std::string_view rel) const {
 
 std::optional<std::filesystem::path> Assets::findSound(std::string_view clip) const {
   if (!unsafeReason(clip).empty()) return std::nullopt;
-  return find("sounds/" + std::string(clip));
+  std::string path = "sounds/" + std::string(clip);
+  if (auto file = find(path)) return file;
+  // The build stores its sounds as Ogg Vorbis; scene data names them as the WAV files
+  // they are spoken or synthesized into, so either name finds the stored sound.
+  constexpr std::string_view kWav = ".wav";
+  if (path.size() > kWav.size() && path.compare(path.size() - kWav.size(), kWav.size(), kWav) == 0)
+    return find(path.substr(0, path.size() - kWav.size()) + ".ogg");
+  return std::nullopt;
 }
 
 }  // namespace playroom

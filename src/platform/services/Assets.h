@@ -20,7 +20,8 @@ class Assets {
   static std::string unsafeReason(std::string_view relative);
   // The file under the data folder, then under the generated folder, if it exists.
   std::optional<std::filesystem::path> find(std::string_view relative) const;
-  // Sounds live under "sounds/" in either folder.
+  // Sounds live under "sounds/" in either folder; a clip "x.wav" is also found stored
+  // as "x.ogg".
   std::optional<std::filesystem::path> findSound(std::string_view clip) const;
 
  private:
