@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build and once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then a minute of fuzzing the scene loader.
+# and UndefinedBehaviorSanitizer, then a minute of fuzzing the scene loader, then the
+# Debian package built, installed, played and removed.
 # "tools/test.sh quick" runs only the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh test
 jobs=$(nproc)
 run() {
   local dir=$1; shift
@@ -18,5 +19,6 @@ if [ "${1:-}" != quick ]; then
   run build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPLAYROOM_SANITIZE=ON -DPLAYROOM_BENCH=OFF
   # A minute of fuzzing the scene loader (clang's libFuzzer).
   bash tools/fuzz.sh 60
+  bash tests/package/install_test.sh
 fi
 echo "All tests passed."

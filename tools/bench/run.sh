@@ -4,7 +4,7 @@
 # of one headless frame. Prints the goals and whether each is met; exit 1 if one is not.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/setup.sh tuxtype
+bash tools/setup.sh test tuxtype
 build=build/bench
 cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPLAYROOM_BENCH=ON >/dev/null
 cmake --build $build --target playroom playroom_frame_bench first_frame_probe first_frame_launch bare_sdl
