@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a desktop needs besides the binary: icons drawn from packaging/playroom.svg, the
 # man page and the changelog compressed as Debian wants them. Made at build time.
 set(PLAYROOM_APP_ID org.playroom.Playroom)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: the binary in bin/, its data in share/playroom/ (where the binary
 # looks first: ../share/playroom from its own folder), and the desktop files.
 set(PLAYROOM_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/playroom)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Links each shipped folder and file of SOURCE (data/) into STAGE (the build tree's
 # share/playroom), skipping the names in SKIP. Run as a script on every build:
 #   cmake -DSOURCE=... -DSTAGE=... -DSKIP="a;b" -P LinkData.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack: a Debian package of what cmake --install lays out. Its library dependencies
 # come from dpkg-shlibdeps; the fonts are opened by file, so they are named here.
 set(CPACK_GENERATOR DEB)

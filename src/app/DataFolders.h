@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's data is. The shipped data is share/playroom as an install lays it
 // out: first beside the binary's own folder (../share/playroom, which also holds in a

@@ -9,7 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "TempDir.h"
+
 namespace {
+
+using playroom::testing::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -36,25 +40,6 @@ int countEvents(const nlohmann::json& dump, const std::string& type) {
   for (const auto& e : dump["events"]) n += e["type"] == type;
   return n;
 }
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "playroom-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  fs::path write(const std::string& rel, const std::string& text) const {
-    fs::path p = path_ / rel;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-    return p;
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 TEST(Cli, HeadlessScriptPrintsOneJsonLinePerDump) {
   TempDir t;

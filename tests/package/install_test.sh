@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it (lintian, no build-machine path in the binary),
 # installs it, checks the installed desktop entry and metainfo, plays a word game to
 # its end on the installed binary, and removes the package again. Needs root or sudo.

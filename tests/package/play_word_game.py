@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays picture words (game 3) to its end on the given playroom binary, headless:
 reads the word list from a first dump, types every word, and checks that the game-over
 panel shows and one interstitial ad was asked for. Exit 1 with the reason otherwise."""

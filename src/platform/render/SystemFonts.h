@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Font files found through fontconfig by family and style, as the desktop finds them.
 // The configuration is loaded for the lifetime of this object only: the fonts are
