@@ -33,11 +33,6 @@ void trace(const char* step) {
 }  // namespace
 
 int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
-  // Without its fonts the game shows no letters at all: say which one is missing.
-  if (std::string missing = render::FontFiles::standard().missing(); !missing.empty()) {
-    std::cerr << "playroom: " << missing << '\n';
-    return 1;
-  }
   bool scripted = !o.script.empty();
   HouseAdsClient houseAds;
   RecordingAdsClient recording;
@@ -51,8 +46,14 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   std::unique_ptr<render::SceneRenderer> prepared;
   std::exception_ptr failed;
   trace("engine");
+  std::string missingFont;
   std::thread prepare([&] {
     try {
+      // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
+      // here, beside the window opening. Without its fonts the game shows no letters at
+      // all: the one missing is named and the game stops.
+      missingFont = render::FontFiles::standard().missing();
+      if (!missingFont.empty()) return;
       engine.loadSceneNow(o.scene);
       trace("scene loaded");
       if (o.fullscreen) return;  // the size is the screen's, known once the window is open
@@ -70,6 +71,10 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   bool opened = window.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
   trace("window open");
   prepare.join();
+  if (!missingFont.empty()) {
+    std::cerr << "playroom: " << missingFont << '\n';
+    return 1;
+  }
   if (failed) std::rethrow_exception(failed);
   if (opened) window.adoptPrepared(std::move(prepared));
   trace("textures made");
