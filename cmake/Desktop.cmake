@@ -20,15 +20,17 @@ foreach(size IN LISTS PLAYROOM_ICON_SIZES)
   list(APPEND icon_outputs ${png})
 endforeach()
 
+configure_file(packaging/playroom.6.in ${PLAYROOM_DESKTOP_DIR}/playroom.6 @ONLY)
 # gzip -n: no time stamp or name inside, so the same input gives the same file.
 set(gz_outputs)
-foreach(file playroom.6 changelog)
+foreach(file ${PLAYROOM_DESKTOP_DIR}/playroom.6 ${CMAKE_SOURCE_DIR}/packaging/changelog)
+  get_filename_component(name ${file} NAME)
   add_custom_command(
-    OUTPUT ${PLAYROOM_DESKTOP_DIR}/${file}.gz
-    COMMAND ${GZIP} -9n -c ${CMAKE_SOURCE_DIR}/packaging/${file} > ${PLAYROOM_DESKTOP_DIR}/${file}.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file}
-    COMMENT "Compressing ${file}")
-  list(APPEND gz_outputs ${PLAYROOM_DESKTOP_DIR}/${file}.gz)
+    OUTPUT ${PLAYROOM_DESKTOP_DIR}/${name}.gz
+    COMMAND ${GZIP} -9n -c ${file} > ${PLAYROOM_DESKTOP_DIR}/${name}.gz
+    DEPENDS ${file}
+    COMMENT "Compressing ${name}")
+  list(APPEND gz_outputs ${PLAYROOM_DESKTOP_DIR}/${name}.gz)
 endforeach()
 
 configure_file(packaging/playroom.metainfo.xml.in ${PLAYROOM_DESKTOP_DIR}/${PLAYROOM_APP_ID}.metainfo.xml @ONLY)
