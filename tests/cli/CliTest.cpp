@@ -1,15 +1,12 @@
 // The playroom binary: headless scripted runs, exit codes and scene data errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "TempDir.h"
+#include "CliSupport.h"
 
 namespace {
 
@@ -23,16 +20,9 @@ struct Result {
 };
 
 Result runPlayroom(const std::string& args, const std::string& env = "") {
-  std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  auto r = playroom::testing::runCommand((env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " +
+                                         args + " 2>&1");
+  return {r.code, r.out};
 }
 
 int countEvents(const nlohmann::json& dump, const std::string& type) {

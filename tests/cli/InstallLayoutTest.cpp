@@ -2,17 +2,14 @@
 // The binary as installed: --help and --version, and where it finds its data (beside
 // itself in ../share/playroom, or the folder PLAYROOM_DATA or --data names).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
-#include "TempDir.h"
+#include "CliSupport.h"
 
 namespace {
 
@@ -27,19 +24,10 @@ struct Output {
 Output run(const fs::path& binary, const std::string& args, const std::string& env = "") {
   TempDir t;
   fs::path err = t.path() / "stderr";
-  std::string cmd = "env " + env + " " + binary.string() + " " + args + " 2>" + err.string();
-  Output r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto r = playroom::testing::runCommand("env " + env + " " + binary.string() + " " + args + " 2>" + err.string());
   std::stringstream e;
   e << std::ifstream(err).rdbuf();
-  r.err = e.str();
-  return r;
+  return {r.code, r.out, e.str()};
 }
 
 struct StreamCase {
