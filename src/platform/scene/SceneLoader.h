@@ -1,16 +1,22 @@
 #pragma once
 // Builds a Scene from its JSON file in three passes: objects and their parts, then the
 // scripts' fields (references by absolute object path, so order in the file does not
-// matter), then button bindings; finally every script's awake. Any fault stops the
-// load with a SceneError naming the file and the JSON path.
+// matter), then button bindings. No script runs yet: the scene comes back still in its
+// build, and the caller ends it (Scene::endBuild: instances, awake, onEnable) once the
+// old scene is gone. Any fault stops the load with a SceneError naming the file and the
+// JSON path.
 //
 // File layout (data/scenes/NN_name.json, NN = scene number):
 //   { "objects": [ OBJECT, ... ] }
 // OBJECT: { "name", "tag", "active", "layer", "pos": [x,y(,z)], "rotation",
 //           parts: "sprite" "image" "label" "button" "sound" "particles" "animator"
 //                  "material" "camera" "backdrop" "body" "collider" "wheelJoint",
-//           "scripts": { "ClassName": { "field": value | "Object/Path" | ["paths"] | "Parent/*" } },
+//           "scripts": { "ClassName": { "field": value | REF | [REF, ...] | "Parent/*" } },
 //           "children": [ OBJECT, ... ] }
+//   A part key holds one part {...} or several of its kind [{...}, {...}], in that order.
+// REF: "Object/Path", or "Object/Path#part[N]" for the N-th (from 0) part of that kind on
+//   the object when it has several ("Car/Body#wheelJoint[1]"; "#part" alone is the first).
+//   Parts' references (a wheel joint's "connectedBody") take the same form.
 //   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }
 //         where data/prefabs/name.json holds one OBJECT.
 #include <filesystem>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "platform/scene/JsonValues.h"
+#include "platform/scene/PartReaders.h"
 
 namespace playroom {
 
@@ -63,6 +70,7 @@ class SceneLoader {
   std::string file_;  // as shown in messages
   std::vector<PendingScript> scripts_;
   std::vector<PendingBinding> bindings_;
+  std::vector<DeferredFields> partRefs_;
 };
 
 }  // namespace playroom
