@@ -41,6 +41,11 @@ remove() { "${as_root[@]}" dpkg --purge playroom >/dev/null; }
 trap 'remove; rm -rf "$work"' EXIT
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive dpkg -i "$deb" >/dev/null
 
+for f in applications/org.playroom.Playroom.desktop metainfo/org.playroom.Playroom.metainfo.xml \
+  icons/hicolor/{48x48,128x128,256x256}/apps/org.playroom.Playroom.png icons/hicolor/scalable/apps/org.playroom.Playroom.svg \
+  man/man6/playroom.6.gz doc/playroom/copyright playroom/scenes/00_menu.json playroom/sounds/letters/a.ogg; do
+  [ -s "/usr/share/$f" ] || { echo "not installed: /usr/share/$f"; exit 1; }
+done
 desktop-file-validate /usr/share/applications/org.playroom.Playroom.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.playroom.Playroom.metainfo.xml
 /usr/bin/playroom --version
