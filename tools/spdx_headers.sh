@@ -22,6 +22,7 @@ for f in "${files[@]}"; do
     *.cmake | *CMakeLists.txt | *.sh | *.py) line="# $tag" ;;
     *) continue ;;
   esac
+  [ -f "$f" ] || continue
   # Only the first lines count: the tag written further down is not a header.
   head -n 3 "$f" | grep -q "SPDX-License-Identifier:" && continue
   lacking=1
