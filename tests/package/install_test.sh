@@ -8,7 +8,10 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 build=$root/build/package
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "the package test installs the package: run it as root or with sudo"; exit 1; }
+  as_root=(sudo)
+fi
 
 # Built with Debian's hardening flags, as a Debian package build would.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
