@@ -8,8 +8,10 @@
 #include <iostream>
 #include <thread>
 #include <exception>
+#include <stdexcept>
 
 #include <SDL.h>
+#include <locale.h>
 
 #include "platform/core/FrameClock.h"
 #include "platform/ads/HouseAdsClient.h"
@@ -17,7 +19,9 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/core/StopSignals.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/QuietDesktop.h"
 
 namespace playroom {
 
@@ -33,6 +37,7 @@ void trace(const char* step) {
 }  // namespace
 
 int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
+  quietDesktopServices();  // sets the environment: before the second thread starts
   bool scripted = !o.script.empty();
   HouseAdsClient houseAds;
   RecordingAdsClient recording;
@@ -46,35 +51,41 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   std::unique_ptr<render::SceneRenderer> prepared;
   std::exception_ptr failed;
   trace("engine");
-  std::string missingFont;
   std::thread prepare([&] {
+    // SDL, opening the window meanwhile, switches the process's locale to the user's
+    // and back (for the X input method): this thread keeps the C locale throughout.
+    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale) uselocale(cLocale);
     try {
       // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
       // here, beside the window opening. Without its fonts the game shows no letters at
-      // all: the one missing is named and the game stops.
-      missingFont = render::FontFiles::standard().missing();
-      if (!missingFont.empty()) return;
+      // all: the one missing or damaged is named and the game stops.
+      if (std::string problem = render::FontFiles::standard().problem(); !problem.empty())
+        throw std::runtime_error(problem);
+      engine.checkAllScenes();
+      trace("scenes checked");
       engine.loadSceneNow(o.scene);
       trace("scene loaded");
-      if (o.fullscreen) return;  // the size is the screen's, known once the window is open
-      prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
-      prepared->setPrepareSize(o.width, o.height);
-      prepared->draw(engine);
-      trace("first frame prepared");
+      if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
+        prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
+        prepared->setPrepareSize(o.width, o.height);
+        prepared->draw(engine);
+        trace("first frame prepared");
+      }
     } catch (...) {
       failed = std::current_exception();
     }
     SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    if (cLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(cLocale);
+    }
   });
   GameWindow window;
   std::string error;
   bool opened = window.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
   trace("window open");
   prepare.join();
-  if (!missingFont.empty()) {
-    std::cerr << "playroom: " << missingFont << '\n';
-    return 1;
-  }
   if (failed) std::rethrow_exception(failed);
   if (opened) window.adoptPrepared(std::move(prepared));
   trace("textures made");
@@ -84,11 +95,6 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   }
 
   if (scripted) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::cerr << "playroom: cannot read script " << o.script << '\n';
-      return 2;
-    }
     audio.open();
     ScriptedRun run(
         engine, o.dt,
@@ -98,14 +104,14 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
           window.present(engine);
         },
         [&](const std::filesystem::path& p, std::string* err) { return writeScreenshot(engine, p, err); });
-    return run.run(in, std::cout, std::cerr);
+    return run.runFile(o.script, std::cout, std::cerr);
   }
 
   using Clock = std::chrono::steady_clock;
   constexpr auto kFramePeriod = std::chrono::microseconds(16667);
   FrameClock clock;
   bool first = true;
-  while (!engine.quitRequested()) {
+  while (!engine.quitRequested() && !stopSignal()) {
     if (!window.pumpEvents(engine)) break;
     if (window.hidden()) {
       if (!window.waitWhileHidden(engine)) break;
@@ -126,7 +132,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     auto next = start + kFramePeriod;
     if (Clock::now() < next) std::this_thread::sleep_until(next);
   }
-  return 0;
+  return stopSignal() ? 128 + stopSignal() : 0;
 }
 
 }  // namespace playroom

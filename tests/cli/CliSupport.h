@@ -1,25 +1,28 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the tests of the binary share: running a shell command and a temporary folder.
-#include <stdlib.h>
+// Running the playroom binary from a test: its exit code and output, and a temporary
+// folder for scripts and data.
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
-namespace playroom::testing {
+namespace playroom::cli {
 
-struct CommandResult {
-  int code = -1;  // the exit code, -1 when it did not exit normally
-  std::string out;
+namespace fs = std::filesystem;
+
+struct Result {
+  int code;
+  std::string out;  // stdout and stderr together
 };
 
-// Runs a shell command, collecting what it writes on stdout.
-inline CommandResult runCommand(const std::string& cmd) {
-  CommandResult r;
+// Runs a shell command: its exit code (-1 when it did not exit normally) and stdout.
+inline Result runCommand(const std::string& cmd) {
+  Result r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf;
@@ -30,26 +33,33 @@ inline CommandResult runCommand(const std::string& cmd) {
   return r;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+inline Result runPlayroom(const std::string& args, const std::string& env = "") {
+  return runCommand((env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " + args + " 2>&1");
+}
+
+inline int countEvents(const nlohmann::json& dump, const std::string& type) {
+  int n = 0;
+  for (const auto& e : dump["events"]) n += e["type"] == type;
+  return n;
+}
+
 class TempDir {
  public:
   TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "playroom-test-XXXXXX").string();
+    std::string tmpl = (fs::temp_directory_path() / "playroom-test-XXXXXX").string();
     path_ = mkdtemp(tmpl.data());
   }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::filesystem::path write(const std::string& rel, const std::string& text) const {
-    std::filesystem::path p = path_ / rel;
-    std::filesystem::create_directories(p.parent_path());
+  ~TempDir() { fs::remove_all(path_); }
+  fs::path write(const std::string& rel, const std::string& text) const {
+    fs::path p = path_ / rel;
+    fs::create_directories(p.parent_path());
     std::ofstream(p) << text;
     return p;
   }
-  const std::filesystem::path& path() const { return path_; }
+  const fs::path& path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  fs::path path_;
 };
 
-}  // namespace playroom::testing
+}  // namespace playroom::cli

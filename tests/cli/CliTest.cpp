@@ -1,35 +1,11 @@
 // The playroom binary: headless scripted runs, exit codes and scene data errors.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "CliSupport.h"
 
 namespace {
 
-using playroom::testing::TempDir;
-
-namespace fs = std::filesystem;
-
-struct Result {
-  int code;
-  std::string out;  // stdout and stderr together
-};
-
-Result runPlayroom(const std::string& args, const std::string& env = "") {
-  auto r = playroom::testing::runCommand((env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " +
-                                         args + " 2>&1");
-  return {r.code, r.out};
-}
-
-int countEvents(const nlohmann::json& dump, const std::string& type) {
-  int n = 0;
-  for (const auto& e : dump["events"]) n += e["type"] == type;
-  return n;
-}
+using namespace playroom::cli;
 
 TEST(Cli, HeadlessScriptPrintsOneJsonLinePerDump) {
   TempDir t;

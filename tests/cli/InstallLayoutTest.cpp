@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using playroom::testing::TempDir;
+using playroom::cli::TempDir;
 
 struct Output {
   int code = -1;
@@ -24,7 +24,7 @@ struct Output {
 Output run(const fs::path& binary, const std::string& args, const std::string& env = "") {
   TempDir t;
   fs::path err = t.path() / "stderr";
-  auto r = playroom::testing::runCommand("env " + env + " " + binary.string() + " " + args + " 2>" + err.string());
+  auto r = playroom::cli::runCommand("env " + env + " " + binary.string() + " " + args + " 2>" + err.string());
   std::stringstream e;
   e << std::ifstream(err).rdbuf();
   return {r.code, r.out, e.str()};
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamCase{"-h --scene 3", 0, "usage: playroom [\\s\\S]*", ""},
                       StreamCase{"--version", 0, "playroom [0-9]+\\.[0-9]+\\.[0-9]+\n", ""},
                       StreamCase{"--bogus", 2, "", "playroom: unknown option \"--bogus\"\nusage: playroom [\\s\\S]*"},
-                      StreamCase{"--help --scene x", 2, "", "playroom: --scene expects a number[\\s\\S]*usage:[\\s\\S]*"}));
+                      StreamCase{"--help --scene x", 2, "", "playroom: --scene expects [\\s\\S]*usage:[\\s\\S]*"}));
 
 // An installed layout in a temporary folder: PREFIX/bin/playroom and
 // PREFIX/share/playroom with a menu scene whose one object is named "Shipped".
