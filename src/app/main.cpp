@@ -8,6 +8,7 @@
 #include "app/AllScripts.h"
 #include "app/DataFolders.h"
 #include "app/Options.h"
+#include "app/PageRun.h"
 #include "app/WindowRun.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
@@ -58,9 +59,16 @@ int main(int argc, char** argv) {
   ScriptRegistry registry;
   registerAllScripts(registry);
   try {
+#ifdef __EMSCRIPTEN__
+    // The page's file system holds the data where the page build preloads it.
+    EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,
+                        options.seed};
+    return options.headless ? runHeadless(options, registry, config) : runInPage(options, registry, config);
+#else
     DataFolders folders = DataFolders::locate(options.dataDir);
     EngineConfig config{folders.data, folders.shipped, options.seed};
     return options.headless ? runHeadless(options, registry, config) : runInWindow(options, registry, config);
+#endif
   } catch (const SceneError& e) {
     std::cerr << "playroom: bad scene data: " << e.what() << '\n';
     return 1;
