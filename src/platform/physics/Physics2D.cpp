@@ -70,6 +70,26 @@ bool usable(const Collider2D& c) {
   return std::fabs(c.size.x) > 0 && std::fabs(c.size.y) > 0;
 }
 
+// A point given in an object's own frame, and that frame's turn, seen from the frame
+// of the object carrying the body (the object itself or an ancestor).
+struct Placement {
+  Vec2 point;
+  float deg = 0;
+};
+
+// Built from the parent-relative placements, not from world positions, so a moving body
+// does not make a shape or joint look changed.
+Placement inCarrierFrame(const GameObject& from, const GameObject& carrier, Vec2 point) {
+  Placement at{point, 0};
+  for (const GameObject* o = &from; o && o != &carrier; o = o->parent()) {
+    Vec2 q = rotated(at.point, o->localRotation());
+    Vec3 l = o->localPosition();
+    at.point = {l.x + q.x, l.y + q.y};
+    at.deg += o->localRotation();
+  }
+  return at;
+}
+
 // Everything a fixture is built from; when any of it changes the fixture is rebuilt.
 struct FixtureShape {
   Collider2D::Shape shape = Collider2D::Shape::Box;
@@ -83,8 +103,6 @@ struct FixtureShape {
   friend bool operator==(const FixtureShape&, const FixtureShape&) = default;
 };
 
-// Built from the parent-relative placements between the collider and its carrier, not
-// from world positions, so a moving body does not make the shape look changed.
 FixtureShape describe(const Collider2D& c, const GameObject& carrier) {
   FixtureShape s;
   s.shape = c.shape;
@@ -95,16 +113,9 @@ FixtureShape describe(const Collider2D& c, const GameObject& carrier) {
   s.friction = c.friction;
   s.bounciness = c.bounciness;
   s.layer = c.gameObject().layer();
-  Vec2 p = c.offset;
-  float deg = 0;
-  for (const GameObject* o = &c.gameObject(); o && o != &carrier; o = o->parent()) {
-    Vec2 q = rotated(p, o->localRotation());
-    Vec3 l = o->localPosition();
-    p = {l.x + q.x, l.y + q.y};
-    deg += o->localRotation();
-  }
-  s.center = p;
-  s.deg = deg;
+  Placement at = inCarrierFrame(c.gameObject(), carrier, c.offset);
+  s.center = at.point;
+  s.deg = at.deg;
   return s;
 }
 
@@ -279,12 +290,15 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
 
   void keepJoint(WheelJoint2D& j, Scene& scene) {
     if (j.broken_) return;
-    GameObject& o = j.gameObject();
-    BodyRec* a = o.get<Body2D>() ? findBody(&o) : nullptr;
+    // A joint on an object without a body (an axle under the chassis) acts for the
+    // body of the nearest ancestor, from the object's place: one body, several wheels.
+    GameObject* carrier = carrierOf(j.gameObject());
+    BodyRec* a = carrier ? findBody(carrier) : nullptr;
     GameObject* other = j.connectedBody.empty() ? nullptr : scene.find(j.connectedBody);
     BodyRec* b = other && other->activeInScene() && other->get<Body2D>() ? findBody(other) : nullptr;
     if (!a || !b || a == b) return;
-    JointSetup setup{a, b, j.anchor, j.connectedAnchor, j.suspensionAngle};
+    Placement at = inCarrierFrame(j.gameObject(), *carrier, j.anchor);
+    JointSetup setup{a, b, at.point, j.connectedAnchor, j.suspensionAngle + at.deg};
     auto it = jointByPart.find(&j);
     JointRec* r = it == jointByPart.end() ? nullptr : it->second;
     if (r && !(r->setup == setup)) {
@@ -298,9 +312,9 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
       b2WheelJointDef d;
       d.bodyA = a->body;
       d.bodyB = b->body;
-      d.localAnchorA = toB2(j.anchor);
-      d.localAnchorB = toB2(j.connectedAnchor);
-      double axis = j.suspensionAngle * kPi / 180.0;
+      d.localAnchorA = toB2(setup.anchor);
+      d.localAnchorB = toB2(setup.connectedAnchor);
+      double axis = setup.axisDeg * kPi / 180.0;
       d.localAxisA.Set(static_cast<float>(std::cos(axis)), static_cast<float>(std::sin(axis)));
       rec->joint = static_cast<b2WheelJoint*>(world.CreateJoint(&d));
       r = rec.get();

@@ -1,7 +1,9 @@
 #pragma once
 // A wheel on a suspension, between the body of this object and the body of another
-// object (the wheel), with an optional motor that turns the wheel. The physics world
-// mirrors it while both bodies are in play.
+// object (the wheel), with an optional motor that turns the wheel. On an object without
+// a body (an axle under a chassis) it joins the nearest ancestor's body at the object's
+// place, so one chassis can carry several wheels. The physics world mirrors it while
+// both bodies are in play.
 #include <limits>
 #include <string>
 
@@ -23,7 +25,8 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
   float maxMotorTorque = 10000;
   float frequency = 2;         // suspension spring in hertz; 0 leaves the wheel free on the axis
   float dampingRatio = 0.7f;
-  // The joint breaks for good when the motor needs more torque than this.
+  // The joint breaks for good when, after a step, the motor's torque exceeded this (a
+  // motor that is off exerts none).
   float breakTorque = std::numeric_limits<float>::infinity();
 
   bool broken() const { return broken_; }
