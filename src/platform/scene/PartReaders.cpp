@@ -188,6 +188,10 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("maxMotorTorque", w.maxMotorTorque);
     r.opt("frequency", w.frequency);
     r.opt("dampingRatio", w.dampingRatio);
+    r.opt("useLimits", w.useLimits);
+    r.opt("lowerTranslation", w.lowerTranslation);
+    r.opt("upperTranslation", w.upperTranslation);
+    if (w.lowerTranslation > w.upperTranslation) r.spot().at("lowerTranslation").fail("must not be above upperTranslation");
     r.opt("breakTorque", w.breakTorque);
   });
   return onClick;
