@@ -282,39 +282,38 @@ def start_line():
             "sprite": sprite("shape:rect", (0.25, 0.12), order=1, color=[1, 1, 1, 0.9])}
 
 
-def car(name, x, layer, paint, dark, stripe, script, order):
-    """A chassis (the body and the script) with two axles, each carrying its wheel. The
-    wheels turn with their bodies; the body drawing rides on the chassis."""
+def car(name, x, layer, paint, script, order):
+    """A chassis (the body and the script) carrying its two wheels on wheel joints, the
+    back one first (the one that drives). The wheels turn with their bodies; the body
+    drawing rides on the chassis."""
     wheel_y = GROUND_Y + WHEEL_RADIUS
     chassis_y = wheel_y - BACK_AXLE[1]
 
-    def axle(axle_name, at):
-        wheel_path = "%s/%s/Wheel" % (name, axle_name)
+    def joint(wheel, at):
+        return dict({"connectedBody": "%s/%s" % (name, wheel), "anchor": list(at)}, **SUSPENSION)
+
+    def wheel(wheel_name, at):
         return {
-            "name": axle_name,
+            "name": wheel_name,
             "pos": list(at),
-            "wheelJoint": dict({"connectedBody": wheel_path}, **SUSPENSION),
-            "children": [{
-                "name": "Wheel",
-                "layer": layer,
-                "body": {},
-                "collider": {"shape": "circle", "radius": WHEEL_RADIUS, "density": WHEEL_DENSITY, "friction": WHEEL_FRICTION},
-                "sprite": sprite("file:" + ART + "wheel.svg", (2 * WHEEL_RADIUS + 0.04, 2 * WHEEL_RADIUS + 0.04), order=order + 1),
-            }],
+            "layer": layer,
+            "body": {},
+            "collider": {"shape": "circle", "radius": WHEEL_RADIUS, "density": WHEEL_DENSITY, "friction": WHEEL_FRICTION},
+            "sprite": sprite("file:" + ART + "wheel.svg", (2 * WHEEL_RADIUS + 0.04, 2 * WHEEL_RADIUS + 0.04), order=order + 1),
         }
 
-    svg_name = "car_%s.svg" % name[3:].lower()
     return {
         "name": name,
         "pos": [x, r3(chassis_y)],
         "layer": layer,
         "body": {},
         "collider": {"size": list(CHASSIS_SIZE), "density": CHASSIS_DENSITY, "friction": 0.4},
-        "scripts": {script: {"backWheel": name + "/BackAxle"}},
+        "wheelJoint": [joint("BackWheel", BACK_AXLE), joint("FrontWheel", FRONT_AXLE)],
+        "scripts": {script: {"backWheel": name + "#wheelJoint[0]"}},
         "children": [
-            {"name": "Body", "pos": [0, 0.25], "sprite": sprite("file:" + ART + svg_name, (2.4, 1.3), order=order)},
-            axle("BackAxle", BACK_AXLE),
-            axle("FrontAxle", FRONT_AXLE),
+            {"name": "Body", "pos": [0, 0.25], "sprite": sprite("file:" + ART + "car_%s.svg" % paint, (2.4, 1.3), order=order)},
+            wheel("BackWheel", BACK_AXLE),
+            wheel("FrontWheel", FRONT_AXLE),
         ],
     }
 
@@ -380,8 +379,8 @@ def race_scene(entries):
             track(),
             start_line(),
             finish_flag(),
-            car("CarGreen", OPPONENT_X, 9, GREEN, "#176b43", "#ffd23f", "AICarController", 10),
-            car("CarRed", START_X, 8, RED, "#8d1b24", "#ffffff", "PlayerCarController", 14),
+            car("CarGreen", OPPONENT_X, 9, "green", "AICarController", 10),
+            car("CarRed", START_X, 8, "red", "PlayerCarController", 14),
         ] + word_strip(entries) + [
             {"prefab": "keyboard"},
             start_panel(),

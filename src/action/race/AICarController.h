@@ -20,8 +20,6 @@ class AICarController : public SingletonScript<AICarController, RaceCar> {
   float brakeSpeed = 2500;  // the back-wheel joint's break torque while not driving
 
   void fields(FieldVisitor& f) override;
-  void awake() override { registerInstance(this); }
-  void start() override { registerInstance(this); }
   void update() override;
   void fixedUpdate() override;
   void onCollisionEnter2D(GameObject& other) override;

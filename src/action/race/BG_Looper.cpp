@@ -12,7 +12,6 @@ void BG_Looper::fields(FieldVisitor& f) {
 }
 
 void BG_Looper::start() {
-  registerInstance(this);
   material = gameObject().get<Material>();
   offset = need(material, "material").getTextureOffset(kTexture);
 }

@@ -17,7 +17,6 @@ class BG_Looper : public SingletonScript<BG_Looper> {
   Material* material = nullptr;
 
   void fields(FieldVisitor& f) override;
-  void awake() override { registerInstance(this); }
   void start() override;
   void update() override;
 };

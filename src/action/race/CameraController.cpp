@@ -13,7 +13,6 @@ void CameraController::fields(FieldVisitor& f) {
 }
 
 void CameraController::start() {
-  registerInstance(this);
   Vec3 me = gameObject().position(), it = need(target, "target").position();
   offset = {me.x - it.x, me.y - it.y, me.z - it.z};
 }

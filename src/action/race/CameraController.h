@@ -14,7 +14,6 @@ class CameraController : public SingletonScript<CameraController> {
   Vec3 offset;  // camera minus target, both at start; only x is used
 
   void fields(FieldVisitor& f) override;
-  void awake() override { registerInstance(this); }
   void start() override;
   void lateUpdate() override;
 };

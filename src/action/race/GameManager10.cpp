@@ -26,7 +26,6 @@ void GameManager10::fields(FieldVisitor& f) {
 }
 
 void GameManager10::start() {
-  registerInstance(this);
   IntLettersPressed();
   // The cars wait, hidden and out of the physics world, for the start control.
   need(carRed, "carRed").setActive(false);

@@ -3,9 +3,10 @@
 // buying the player's car drive time; the start of the race and its end, which a car
 // touching the flag announces through `isGameOver`.
 //
-// Hooks: the cars' `instance` references are set when their objects are created, so
-// the first frame (and StartGame) finds them whatever order the scene starts in.
-// update runs the typed path first, then the drive, then the end of the race.
+// Hooks: the runtime sets the cars' `instance` when their objects are created, so the
+// first frame (and StartGame) finds them whatever order the scene starts its objects
+// in, and although start hides both cars. update runs the typed path first, then the
+// drive, then the end of the race.
 #include "platform/parts/TextLabel.h"
 #include "typing/WordTypingGame.h"
 
@@ -27,7 +28,6 @@ class GameManager10 : public SingletonScript<GameManager10, WordTypingGame> {
   float timeToType = 2.0f;       // drive time left, seconds
 
   void fields(FieldVisitor& f) override;
-  void awake() override { registerInstance(this); }
   void start() override;
   void update() override;
 

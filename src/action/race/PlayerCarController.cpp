@@ -13,7 +13,6 @@ void PlayerCarController::fields(FieldVisitor& f) {
 }
 
 void PlayerCarController::start() {
-  registerInstance(this);
   carRigidbody = gameObject().get<Body2D>();
   // The two cars drive through each other: one track, a lane each.
   scene().physics().ignoreLayerCollision(kPlayerLayer, kOpponentLayer);

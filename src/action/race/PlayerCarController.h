@@ -18,7 +18,6 @@ class PlayerCarController : public SingletonScript<PlayerCarController, RaceCar>
   Body2D* carRigidbody = nullptr;  // the car's own body, taken at start
 
   void fields(FieldVisitor& f) override;
-  void awake() override { registerInstance(this); }
   void start() override;
   void fixedUpdate() override;
   void onCollisionEnter2D(GameObject& other) override;

@@ -1,14 +1,12 @@
 #pragma once
 // A wheel on a suspension, between the body of this object and the body of another
-// object (the wheel), with an optional motor that turns the wheel. On an object without
-// a body (an axle under a chassis) it joins the nearest ancestor's body at the object's
-// place, so one chassis can carry several wheels. The physics world mirrors it while
-// both bodies are in play.
+// object (the wheel), with an optional motor that turns the wheel. The physics world
+// mirrors it while both bodies are in play.
 #include <limits>
-#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Body2D.h"
 
 namespace playroom {
 
@@ -16,7 +14,7 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
  public:
   static constexpr const char* kPartName = "wheelJoint";
 
-  std::string connectedBody;   // absolute path of the wheel object, which needs a body
+  Body2D* connectedBody = nullptr;  // the wheel's body
   Vec2 anchor;                 // on this object, in its own frame
   Vec2 connectedAnchor;        // on the wheel object, in its own frame
   float suspensionAngle = 90;  // degrees in this object's frame; the wheel travels along it
@@ -25,7 +23,7 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
   float maxMotorTorque = 10000;
   float frequency = 2;         // suspension spring in hertz; 0 leaves the wheel free on the axis
   float dampingRatio = 0.7f;
-  // Stops for the wheel's travel along the axis, from its place at the anchor.
+  // Stops for the wheel's travel along the axis, measured from the anchor (either order).
   bool useLimits = false;
   float lowerTranslation = 0, upperTranslation = 0;
   // The joint breaks for good when, after a step, the motor's torque exceeded this (a
@@ -33,6 +31,8 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
   float breakTorque = std::numeric_limits<float>::infinity();
 
   bool broken() const { return broken_; }
+
+  void fields(FieldVisitor& v) override;
 
  private:
   friend class Physics2D;
