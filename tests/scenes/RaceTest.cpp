@@ -184,7 +184,7 @@ bool inGround(Scene& s, const GameObject& o) { return inGround(s, {o.position().
 RaceRun race(double pace, double seconds) {
   Race r;
   r.start();
-  EXPECT_TRUE(inGround(r.scene(), {20, -1.2f})) << "the test sees the track";
+  EXPECT_TRUE(inGround(r.scene(), {25, -1.2f})) << "the test sees the track";
   RaceRun out;
   double t = 0, next = 0;
   bool shown = false;
