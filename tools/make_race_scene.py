@@ -223,29 +223,26 @@ def camera():
 
 
 def track():
-    """Colliders: boxes whose top faces follow the surface (long ones on the straights),
-    and walls at both ends; pictures: one drawing per straight and one for every hill."""
-    colliders = []
+    """Colliders: one polygon collider whose pieces follow the surface (a long box on
+    each straight, and under every piece of hill a quad whose top is that piece), and
+    walls at both ends; pictures: one drawing per straight and one for every hill."""
     left, right = START_X - 14.0, finish_x() + 10.0
 
-    def flat(name, x0, x1):
-        colliders.append({"name": name, "pos": [r3((x0 + x1) / 2), GROUND_Y - 0.5],
-                          "collider": {"size": [r3(x1 - x0), 1.0], "friction": TRACK_FRICTION}})
+    def quad(x0, y0, x1, y1):
+        # Hanging 1.0 below the top edge (x0, y0)-(x1, y1), counterclockwise.
+        dx, dy = x1 - x0, y1 - y0
+        length = math.hypot(dx, dy)
+        nx, ny = -dy / length, dx / length
+        return [[r3(x0 - nx), r3(y0 - ny)], [r3(x1 - nx), r3(y1 - ny)], [r3(x1), r3(y1)], [r3(x0), r3(y0)]]
 
-    flat("StartStraight", left, hills_start())
+    pieces = [quad(left, GROUND_Y, hills_start(), GROUND_Y)]
     n = int(round(HILL_LENGTH / SEGMENT))
     for k in range(HILLS * n):
         x0 = hills_start() + k * SEGMENT
         x1 = x0 + SEGMENT
-        y0, y1 = surface_y(x0), surface_y(x1)
-        length = math.hypot(x1 - x0, y1 - y0)
-        deg = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        # The box hangs below the segment: its top face is the segment itself.
-        nx, ny = -math.sin(math.radians(deg)), math.cos(math.radians(deg))
-        cx, cy = (x0 + x1) / 2 - nx * 0.5, (y0 + y1) / 2 - ny * 0.5
-        colliders.append({"name": "Hill%d" % k, "pos": [r3(cx), r3(cy)], "rotation": r3(deg),
-                          "collider": {"size": [r3(length), 1.0], "friction": TRACK_FRICTION}})
-    flat("FinishStraight", hills_start() + HILLS * HILL_LENGTH, right)
+        pieces.append(quad(x0, surface_y(x0), x1, surface_y(x1)))
+    pieces.append(quad(hills_start() + HILLS * HILL_LENGTH, GROUND_Y, right, GROUND_Y))
+    colliders = [{"name": "Surface", "collider": {"shape": "polygon", "pieces": pieces, "friction": TRACK_FRICTION}}]
     for name, x in (("StartWall", left), ("EndWall", right)):
         colliders.append({"name": name, "pos": [x, GROUND_Y + 4], "collider": {"size": [1.0, 10.0]}})
 
