@@ -367,7 +367,7 @@ def start_panel():
 
 def race_scene(entries):
     import make_shooter_scenes as shooters  # noqa: E402 (the shared game-over panel)
-    over = shooters.game_over_panel("", "🏁🏆🏁", binding("RestartGame"), binding("HomeButtonFun"))
+    over = shooters.game_over_panel("", "🏁🚗🏁", binding("RestartGame"), binding("HomeButtonFun"))
     over["children"][0]["overrides"]["Title"]["label"]["size"] = 0.62
     return {
         "title": "Word Race",
