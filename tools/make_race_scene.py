@@ -275,8 +275,15 @@ def finish_flag():
 
 
 def start_line():
-    return {"name": "StartLine", "pos": [START_X + 1.2, GROUND_Y + 0.02],
-            "sprite": sprite("shape:rect", (0.25, 0.12), order=1, color=[1, 1, 1, 0.9])}
+    """A checkered strip across the track, just ahead of the player's car."""
+    return {"name": "StartLine", "pos": [START_X + 1.3, GROUND_Y - 0.2],
+            "sprite": sprite("file:" + ART + "start_line.svg", (0.3, 0.45), order=1)}
+
+
+def start_line_svg():
+    squares = "".join('  <rect x="%d" y="%d" width="12" height="12" fill="%s"/>\n' % (col * 12, row * 12, "#2b2d42" if (row + col) % 2 else "#ffffff")
+                      for row in range(3) for col in range(2))
+    return svg(0.3, 0.45, squares)
 
 
 def car(name, x, layer, paint, script, order):
@@ -424,6 +431,7 @@ def main():
         "car_green.svg": car_svg(GREEN, "#176b43", "#ffd23f"),
         "wheel.svg": wheel_svg(),
         "flag.svg": flag_svg(),
+        "start_line.svg": start_line_svg(),
         "far_hills.svg": far_svg(),
         "track_flat.svg": track_svg(finish_x() + 100, HILL_LENGTH, top, False),
         "track_hill.svg": track_svg(hills_start(), HILL_LENGTH, top, True),
