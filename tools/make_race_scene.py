@@ -21,7 +21,6 @@ little more, and the hills take a little. The opponent's motor turns its wheels 
 1500 degrees per second; its wheel radius sets its pace and the track length the time
 of a race with no typing. tests/scenes/RaceTest.cpp races both paces headless.
 """
-import argparse
 import json
 import math
 import os
@@ -324,8 +323,8 @@ def car(name, x, layer, paint, script, order):
 
 def word_strip(entries):
     """At the top of the screen, over the race: the word's picture and its letter cards.
-    The tiles are screen objects (the card is a UI image), so they stay put while the
-    camera follows the car, and their x stay exact."""
+    On the canvas, so they stay put while the camera follows the car, and the tiles' x
+    stay exact."""
     longest = max(len(w) for w, _ in entries)
     plate_w = (FIRST_TILE_X - PICTURE_X) + longest + 1.4
     words = []
@@ -341,11 +340,11 @@ def word_strip(entries):
         words.append({"name": w, "pos": [PICTURE_X, WORD_Y],
                       "image": {"picture": "emoji:" + emoji, "size": [1.3, 1.3], "raycastTarget": False}, "children": tiles})
     return [
-        {"name": "WordPlate", "pos": [r3(PICTURE_X - 0.9 + plate_w / 2), WORD_Y],
+        {"name": "WordPlate", "canvas": {}, "pos": [r3(PICTURE_X - 0.9 + plate_w / 2), WORD_Y],
          "image": {"picture": "shape:rounded", "size": [r3(plate_w), 1.5], "fill": "#ffffff", "color": [1, 1, 1, 0.75], "raycastTarget": False}},
-        {"name": "CursorBox", "pos": [FIRST_TILE_X, WORD_Y],
+        {"name": "CursorBox", "canvas": {}, "pos": [FIRST_TILE_X, WORD_Y],
          "image": {"picture": "shape:rounded", "size": [1.0, 1.26], "fill": "#ffb703", "raycastTarget": False}},
-        {"name": "Words", "children": words},
+        {"name": "Words", "canvas": {}, "children": words},
     ]
 
 
@@ -358,6 +357,7 @@ def start_panel():
     before the start count."""
     return {
         "name": "StartPanel",
+        "canvas": {},
         "pos": [0, 0.85],
         "image": {"picture": "shape:rounded", "size": [9.4, 3.9], "fill": "#fffdf5", "color": [1, 1, 1, 0.95]},
         "children": [
@@ -414,17 +414,8 @@ def load_words():
     return entries
 
 
-def write_text(data_dir, rel, text):
-    path = os.path.join(data_dir, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", help="data folder to write into (default: data/)")
-    out = ap.parse_args().out or os.path.join(base.ROOT, "data")
+    base.read_out_dir(__doc__.split("\n")[0])
     top = GROUND_Y + HILL_HEIGHT + 0.2
     drawings = {
         "car_red.svg": car_svg(RED, "#8d1b24", "#ffffff"),
@@ -437,8 +428,9 @@ def main():
         "track_hill.svg": track_svg(hills_start(), HILL_LENGTH, top, True),
     }
     for name, text in drawings.items():
-        write_text(out, ART + name, text)
-    base.write("scenes/10_word_race.json", race_scene(load_words()), data_dir=out)
+        with open(base.out_path(ART + name), "w", encoding="utf-8") as f:
+            f.write(text)
+    base.write("scenes/10_word_race.json", race_scene(load_words()))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/ScreenSpace.h"
+
 namespace playroom {
 
 struct AppOptions {
@@ -15,7 +17,7 @@ struct AppOptions {
   std::optional<double> fixedDt;  // --dt given: frames take exactly this long, also in a window
   std::string script;
   bool fullscreen = false;
-  int width = 1280, height = 800;
+  int width = kFrameWidth, height = kFrameHeight;
   std::string dataDir;
   std::string renderer = "auto";  // auto, software, gpu
   bool firstFrameExit = false;    // quit after the first drawn frame (start-up benchmark)

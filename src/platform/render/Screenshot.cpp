@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/parts/Camera.h"
+#include "platform/core/ScreenSpace.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/render/SceneRenderer.h"
@@ -21,8 +21,8 @@ bool fail(std::string* error, std::string what) {
 
 // Draws into a w x h surface; saves it when png is not empty.
 bool shoot(const std::filesystem::path& png, std::string* error, const Assets& assets,
-           const std::function<void(SceneRenderer&)>& drawInto, int w = Camera::kReferenceWidth,
-           int h = Camera::kReferenceHeight) {
+           const std::function<void(SceneRenderer&)>& drawInto, int w = kFrameWidth,
+           int h = kFrameHeight) {
   if (std::string missing = FontFiles::standard().missing(); !missing.empty()) {
     if (error) *error = missing;
     return false;

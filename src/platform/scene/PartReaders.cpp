@@ -5,6 +5,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/parts/Material.h"
 #include "platform/parts/ParticleEffect.h"
@@ -143,6 +144,7 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("color", s.color);
     r.opt("order", s.order);
   });
+  part<Canvas>(obj, "canvas", o, [](JsonObjectReader&, Canvas&) {});
   part<UIImage>(obj, "image", o, [&](JsonObjectReader& r, UIImage& s) {
     readPicture(r, s.picture, assets);
     r.opt("color", s.color);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom {
 
@@ -53,7 +54,7 @@ class Input {
   std::vector<Touch> pendingTouches_, touches_;
   std::set<std::string> keys_;
   bool pressed_ = false, released_ = false, held_ = false;
-  Vec2 pos_{640, 400};
+  Vec2 pos_{kFrameWidth / 2.0f, kFrameHeight / 2.0f};
 };
 
 }  // namespace playroom

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom {
 class Assets;
@@ -19,7 +20,7 @@ class SceneRenderer;
 
 struct WindowOptions {
   bool fullscreen = false;
-  int width = 1280, height = 800;
+  int width = kFrameWidth, height = kFrameHeight;
   std::string renderer = "auto";  // "auto", "software" or "gpu"
 };
 
