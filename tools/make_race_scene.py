@@ -285,7 +285,7 @@ def start_line_svg():
     return svg(0.3, 0.45, squares)
 
 
-def car(name, x, layer, paint, script, order):
+def car(name, x, layer, paint, script, order, tag_text=None):
     """A chassis (the body and the script) carrying its two wheels on wheel joints, the
     back one first (the one that drives). The wheels turn with their bodies; the body
     drawing rides on the chassis."""
@@ -317,7 +317,7 @@ def car(name, x, layer, paint, script, order):
             {"name": "Body", "pos": [0, 0.25], "sprite": sprite("file:" + ART + "car_%s.svg" % paint, (2.4, 1.3), order=order)},
             wheel("BackWheel", BACK_AXLE),
             wheel("FrontWheel", FRONT_AXLE),
-        ],
+        ] + ([{"name": "Tag", "pos": [0, 1.25], "label": {"text": tag_text, "size": 0.42, "bold": True, "color": "#8d1b24"}}] if tag_text else []),
     }
 
 
@@ -384,7 +384,7 @@ def race_scene(entries):
             start_line(),
             finish_flag(),
             car("CarGreen", OPPONENT_X, 9, "green", "AICarController", 10),
-            car("CarRed", START_X, 8, "red", "PlayerCarController", 14),
+            car("CarRed", START_X, 8, "red", "PlayerCarController", 14, tag_text="YOU"),
         ] + word_strip(entries) + [
             {"prefab": "keyboard"},
             start_panel(),
