@@ -337,10 +337,8 @@ TEST(Race, TheCarsAreFoundWhereverTheyStandInTheSceneFile) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("race_order_" + std::to_string(::getpid()));
   fs::create_directories(dir / "scenes");
-  for (const char* shared : {"prefabs", "art"}) {
-    std::error_code ec;
-    fs::create_directory_symlink(fs::path(PLAYROOM_DATA_DIR) / shared, dir / shared, ec);
-  }
+  for (const char* shared : {"prefabs", "art"})
+    fs::copy(fs::path(PLAYROOM_DATA_DIR) / shared, dir / shared, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   nlohmann::json scene;
   std::ifstream(fs::path(PLAYROOM_DATA_DIR) / "scenes" / "10_word_race.json") >> scene;
   auto& objects = scene["objects"];
