@@ -20,6 +20,7 @@
 #include "platform/scene/JsonValues.h"
 #include "platform/scene/SceneError.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/vector/SvgRegion.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 
@@ -287,6 +288,12 @@ TEST(Locale, ScriptsAndNamesReadTheSameUnderEveryLocale) {
     EXPECT_EQ(commands[1].a, 0.5) << locale;
     EXPECT_EQ(asciiLower("I"), "i") << locale;
     EXPECT_EQ(parseJsonText(R"({"x": 0.75})", "t.json")["x"], 0.75) << locale;
+    // A picture's region: path data, sizes and the line width are read alike.
+    std::string why;
+    auto region = svg::SvgRegion::make(R"(<svg viewBox="0 0 10.5 10"><path id="r" stroke-width="0.5" d="M0.5 0.25 L9.5 0.25 9.5 9.75Z"/></svg>)", "r", &why);
+    ASSERT_TRUE(region) << locale << ": " << why;
+    EXPECT_EQ(region->document.w, 10.5) << locale;
+    EXPECT_EQ(region->outline.pathData(), "M0.5 0.25 L9.5 0.25 L9.5 9.75 Z") << locale;
   }
   std::setlocale(LC_ALL, "C");
 }
@@ -298,6 +305,18 @@ TEST(PlainText, NumbersAndEchoes) {
     EXPECT_FALSE(parseDigits(bad).has_value()) << bad;
   EXPECT_EQ(parseDecimal("2.15"), 2.15);
   for (const char* bad : {"1e400", "nan", "inf", "1,5", "", "1x"}) EXPECT_FALSE(parseDecimal(bad).has_value()) << bad;
+  struct Prefix {
+    const char* text;
+    double value;
+    size_t length;
+  };
+  for (Prefix p : {Prefix{"1.5.5", 1.5, 3}, Prefix{"10px", 10, 2}, Prefix{"-2e3,1", -2000, 4}, Prefix{"+.5 1", 0.5, 3},
+                   Prefix{"3-4", 3, 1}, Prefix{"2em", 2, 1}}) {
+    size_t length = 0;
+    EXPECT_EQ(parseDecimalPrefix(p.text, &length), p.value) << p.text;
+    EXPECT_EQ(length, p.length) << p.text;
+  }
+  for (const char* bad : {"", "-", ".", "e5", "x1", "1e400"}) EXPECT_FALSE(parseDecimalPrefix(bad, nullptr).has_value()) << bad;
   EXPECT_EQ(excerpt("a\x01\xff\xc3\xa9"), "a\\x01\\xff\xc3\xa9");
   EXPECT_EQ(excerpt(std::string(100, 'x'), 10), std::string(10, 'x') + "...");
   EXPECT_EQ(excerpt("\xc3\xa9\xc3\xa9", 3), "\xc3\xa9\xc3\xa9") << "never cut inside a character";

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -26,6 +27,42 @@ std::optional<double> parseDecimal(std::string_view t) {
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
 #endif
   return v;
+}
+
+std::optional<double> parseDecimalPrefix(std::string_view t, size_t* length) {
+  // The longest run that can spell a number; the full reader then takes the longest
+  // prefix of it that is one (from_chars stops where the number stops).
+  size_t n = 0;
+  if (n < t.size() && (t[n] == '+' || t[n] == '-')) ++n;
+  bool digits = false;
+  while (n < t.size() && t[n] >= '0' && t[n] <= '9') ++n, digits = true;
+  if (n < t.size() && t[n] == '.') {
+    ++n;
+    while (n < t.size() && t[n] >= '0' && t[n] <= '9') ++n, digits = true;
+  }
+  if (!digits) return std::nullopt;
+  if (n < t.size() && (t[n] == 'e' || t[n] == 'E')) {
+    size_t e = n + 1;
+    if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+    size_t first = e;
+    while (e < t.size() && t[e] >= '0' && t[e] <= '9') ++e;
+    if (e > first) n = e;  // "2em": the number is 2, "e" starts what follows
+  }
+  auto v = parseDecimal(t.substr(0, n));
+  if (v && length) *length = n;
+  return v;
+}
+
+std::string formatDecimal(double v) {
+  char buf[32];
+#ifdef __EMSCRIPTEN__
+  // The browser's C library knows no locale but the C one, so printf writes a point.
+  int n = std::snprintf(buf, sizeof buf, "%.6g", v);
+  return std::string(buf, static_cast<size_t>(n > 0 ? n : 0));
+#else
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+#endif
 }
 
 std::optional<uint64_t> parseDigits(std::string_view t) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/core/PlainText.h"
+
 namespace playroom::svg {
 
 const std::string* SvgElement::attribute(const std::string& key) const {
@@ -15,11 +17,11 @@ bool parseNumbers(const std::string& text, std::vector<double>& out) {
   while (*p) {
     while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
     if (!*p) break;
-    char* end = nullptr;
-    double v = std::strtod(p, &end);
-    if (end == p) return false;
-    out.push_back(v);
-    p = end;
+    size_t used = 0;
+    auto v = parseDecimalPrefix(p, &used);
+    if (!v) return false;
+    out.push_back(*v);
+    p += used;
   }
   return true;
 }
@@ -31,10 +33,10 @@ bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c 
 // A length such as "200", "200px" or "200.5"; units other than px are not supported.
 std::optional<double> length(const std::string* s) {
   if (!s) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(s->c_str(), &end);
-  if (end == s->c_str()) return std::nullopt;
-  std::string unit(end);
+  size_t used = 0;
+  auto v = parseDecimalPrefix(*s, &used);
+  if (!v) return std::nullopt;
+  std::string unit = s->substr(used);
   if (!unit.empty() && unit != "px") return std::nullopt;
   return v;
 }

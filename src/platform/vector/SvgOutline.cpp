@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/PlainText.h"
+
 namespace playroom::svg {
 
 namespace {
@@ -36,11 +38,11 @@ class PathReader {
   bool number(double& v) {
     skip();
     if (i_ >= s_.size()) return false;
-    const char* b = s_.c_str() + i_;
-    char* e = nullptr;
-    v = std::strtod(b, &e);
-    if (e == b) return false;
-    i_ += static_cast<size_t>(e - b);
+    size_t used = 0;
+    auto read = parseDecimalPrefix(std::string_view(s_).substr(i_), &used);
+    if (!read) return false;
+    v = *read;
+    i_ += used;
     return true;
   }
 
@@ -52,10 +54,7 @@ class PathReader {
 std::optional<double> attr(const SvgElement& e, const char* key) {
   const std::string* s = e.attribute(key);
   if (!s) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(s->c_str(), &end);
-  if (end == s->c_str()) return std::nullopt;
-  return v;
+  return parseDecimalPrefix(*s, nullptr);
 }
 
 }  // namespace
@@ -199,19 +198,19 @@ std::optional<SvgOutline> SvgOutline::fromElement(const SvgElement& e, std::stri
 }
 
 std::string SvgOutline::pathData() const {
+  // Numbers with a point under any locale: the drawing reads this text back.
   std::string d;
-  char buf[64];
+  auto xy = [&](Point p) { d += formatDecimal(p.x) + " " + formatDecimal(p.y) + " "; };
   auto put = [&](char c, Point p) {
-    std::snprintf(buf, sizeof buf, "%c%.6g %.6g ", c, p.x, p.y);
-    d += buf;
+    d += c;
+    xy(p);
   };
   put('M', start_);
   for (const Segment& s : segments_) {
     if (s.curve) {
-      std::snprintf(buf, sizeof buf, "C%.6g %.6g %.6g %.6g ", s.c1.x, s.c1.y, s.c2.x, s.c2.y);
-      d += buf;
-      std::snprintf(buf, sizeof buf, "%.6g %.6g ", s.to.x, s.to.y);
-      d += buf;
+      put('C', s.c1);
+      xy(s.c2);
+      xy(s.to);
     } else {
       put('L', s.to);
     }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/PlainText.h"
+
 namespace playroom::svg {
 
 namespace {
@@ -12,9 +14,8 @@ namespace {
 constexpr const char* kInk = "#2a2630";
 
 std::string svgOf(const Box& b, const std::string& body) {
-  char head[200];
-  std::snprintf(head, sizeof head, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%.6g %.6g %.6g %.6g\">", b.x, b.y, b.w, b.h);
-  return head + body + "</svg>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + formatDecimal(b.x) + " " + formatDecimal(b.y) + " " +
+         formatDecimal(b.w) + " " + formatDecimal(b.h) + "\">" + body + "</svg>";
 }
 
 // Attribute values are copied into a document of ours: no quotes or tags in them.
@@ -45,9 +46,9 @@ std::optional<SvgRegion> SvgRegion::make(const std::string& svgText, const std::
   double shortSide = std::min(r.document.w, r.document.h);
   double width = shortSide / 120;
   if (const std::string* w = e->attribute("stroke-width")) {
-    char* end = nullptr;
-    double v = std::strtod(w->c_str(), &end);
-    if (end == w->c_str() || !(v >= 0)) {
+    auto read = parseDecimalPrefix(*w, nullptr);
+    double v = read.value_or(-1);
+    if (!read || !(v >= 0)) {
       if (error) *error = "stroke-width must be a number in document units";
       return std::nullopt;
     }
@@ -65,8 +66,7 @@ std::optional<SvgRegion> SvgRegion::make(const std::string& svgText, const std::
   r.area = {b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad};
   std::string d = r.outline.pathData();
   r.fillSvg = svgOf(r.area, "<path d=\"" + d + "\" fill=\"#ffffff\"/>");
-  char line[160];
-  std::snprintf(line, sizeof line, "\" fill=\"none\" stroke-width=\"%.6g\" stroke-linejoin=\"round\" stroke=\"", width);
+  std::string line = "\" fill=\"none\" stroke-width=\"" + formatDecimal(width) + "\" stroke-linejoin=\"round\" stroke=\"";
   r.lineSvg = width > 0 ? svgOf(r.area, "<path d=\"" + d + line + ink + "\"/>") : std::string();
   return r;
 }
