@@ -25,6 +25,7 @@ class Scene;
 class Behaviour : public Component {
  public:
   virtual const char* className() const = 0;
+  const char* partName() const override { return className(); }
 
   virtual void awake() {}
   virtual void start() {}

@@ -16,6 +16,9 @@ class Component {
   // are kept as they are (they point into the same scene).
   virtual std::unique_ptr<Component> clone() const = 0;
 
+  // The name scene data and the dump give this part ("sprite", or a script's class).
+  virtual const char* partName() const = 0;
+
   // Settings and state by their names, for the loader, the dump and copies (which point
   // references into the copy through it).
   virtual void fields(FieldVisitor&) {}
@@ -29,6 +32,7 @@ class Component {
 template <class Derived>
 class ComponentBase : public Component {
  public:
+  const char* partName() const override { return Derived::kPartName; }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

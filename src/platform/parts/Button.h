@@ -1,11 +1,13 @@
 #pragma once
 // A screen-space button: a rectangle around its object that reports clicks (press and
-// release over the same button) to its listeners, in the order they were added.
+// release over the same button) to its listeners: first the bindings of scene data
+// (onClick), then the listeners added in code, each in the order they were added.
 #include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/parts/ClickBinding.h"
 
 namespace playroom {
 
@@ -14,14 +16,20 @@ class Button : public ComponentBase<Button> {
   static constexpr const char* kPartName = "button";
   Vec2 size{1, 1};  // UI units
   bool interactable = true;
+  std::vector<ClickBinding> onClick;
 
+  // A listener from code. A copy of the button does not inherit these: they belong to
+  // the script that added them, and the copy's own scripts add theirs.
   void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
-  size_t listenerCount() const { return listeners_.size(); }
+  size_t listenerCount() const { return onClick.size() + listeners_.size(); }
   // Runs every listener; a listener added during the click runs from the next click.
   void click();
 
   // True while the pointer holds this button down (for the pressed look).
   bool pressed = false;
+
+  std::unique_ptr<Component> clone() const override;
+  void fields(FieldVisitor& v) override;
 
  private:
   std::vector<std::function<void()>> listeners_;

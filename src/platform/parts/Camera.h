@@ -16,6 +16,8 @@ class Camera : public ComponentBase<Camera> {
   float orthographicSize = 5;
   Color background{0.55f, 0.8f, 0.98f, 1};
 
+  void fields(FieldVisitor& v) override;
+
   // Screen points are in the 1280x800 reference frame (letterbox already removed).
   Vec3 screenToWorld(Vec2 screen) const;
   Vec2 worldToScreen(Vec3 world) const;

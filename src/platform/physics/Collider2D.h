@@ -18,6 +18,8 @@ class Collider2D : public ComponentBase<Collider2D> {
   bool enabled = true;
   bool isTrigger = false;
   float density = 1, friction = 0.6f, bounciness = 0;
+
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom

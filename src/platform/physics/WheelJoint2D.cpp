@@ -15,6 +15,7 @@ void WheelJoint2D::fields(FieldVisitor& v) {
   v("frequency", frequency);
   v("dampingRatio", dampingRatio);
   v("breakTorque", breakTorque);
+  v.state("broken", broken_);
 }
 
 }  // namespace playroom

@@ -1,7 +1,7 @@
 #pragma once
-// Builds a Scene from its JSON file in three passes: objects and their parts, then the
-// scripts' fields (references by absolute object path, so order in the file does not
-// matter), then button bindings; finally every script's awake. Any fault stops the
+// Builds a Scene from its JSON file in two passes: objects with their parts and scripts,
+// then every part's and script's fields through its own listing (references by absolute
+// object path, so order in the file does not matter); finally every script's awake. Any fault stops the
 // load with a SceneError naming the file and the JSON path.
 //
 // File layout (data/scenes/NN_name.json, NN = scene number):
@@ -24,12 +24,10 @@
 #include <vector>
 
 #include "platform/scene/JsonValues.h"
-#include "platform/scene/PartReaders.h"
 
 namespace playroom {
 
-class Behaviour;
-class Button;
+class Component;
 class Engine;
 class GameObject;
 class Scene;
@@ -45,30 +43,22 @@ class SceneLoader {
   static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
 
  private:
-  struct PendingScript {
-    Behaviour* script;
+  // A script's or part's settings, read once every object exists.
+  struct PendingFields {
+    Component* part;
     nlohmann::json fields;
-    std::string where;
-  };
-  struct PendingBinding {
-    Button* button;
-    nlohmann::json actions;
     std::string where;
   };
 
   void buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent, int depth);
   nlohmann::json expandPrefab(const nlohmann::json& j, const JsonSpot& spot);
+  void readParts(JsonObjectReader& r, GameObject& o);
   void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);
-  void resolveScript(PendingScript& p);
-  void bindButton(PendingBinding& p);
-  GameObject* objectAt(const std::string& path, const JsonSpot& spot) const;
 
   Engine& engine_;
   Scene* scene_ = nullptr;
   std::string file_;  // as shown in messages
-  std::vector<PendingScript> scripts_;
-  std::vector<PendingBinding> bindings_;
-  std::vector<DeferredFields> partRefs_;
+  std::vector<PendingFields> pending_;
 };
 
 }  // namespace playroom

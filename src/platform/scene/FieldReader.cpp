@@ -1,0 +1,159 @@
+#include "platform/scene/FieldReader.h"
+
+#include <algorithm>
+
+#include "platform/core/PartReference.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Assets.h"
+
+namespace playroom {
+
+using nlohmann::json;
+
+namespace {
+std::string article(const std::string& partName) {
+  bool vowel = !partName.empty() && std::string("aeiouAEIOU").find(partName[0]) != std::string::npos;
+  return (vowel ? "an " : "a ") + partName;
+}
+std::string missing(const GameObject& o, const char* partName, size_t index) {
+  std::string which = index == 0 ? partName : std::string(partName) + "[" + std::to_string(index) + "]";
+  return "object \"" + o.path() + "\" has no " + which;
+}
+}  // namespace
+
+FieldReader::FieldReader(const json& j, JsonSpot spot, const Scene& scene, const Assets& assets)
+    : j_(j), spot_(std::move(spot)), scene_(scene), assets_(assets) {
+  if (!j_.is_object()) spot_.fail("expected an object {...}, got " + j_.dump());
+}
+
+const json* FieldReader::find(const char* n) {
+  seen_.push_back(n);
+  auto it = j_.find(n);
+  return it == j_.end() ? nullptr : &*it;
+}
+
+GameObject& FieldReader::at(const std::string& path, const JsonSpot& s) const {
+  GameObject* o = scene_.find(path);
+  if (!o) s.fail("no object at path \"" + path + "\"");
+  return *o;
+}
+
+// "Path" or "Path#part[N]"; the named kind must be the one the field holds.
+FieldReader::Target FieldReader::target(const std::string& text, const char* partName, const JsonSpot& s) const {
+  PartReference ref;
+  if (std::string why = PartReference::parse(text, ref); !why.empty()) s.fail(why + ", got \"" + text + "\"");
+  if (!ref.part.empty() && ref.part != partName)
+    s.fail("\"" + text + "\" names " + article(ref.part) + ", but this field holds " + article(partName));
+  return {&at(ref.path, s), ref.index};
+}
+
+void FieldReader::reference(const char* n, RefSlot& slot) {
+  const json* j = find(n);
+  if (!j) return;
+  JsonSpot s = spot_.at(n);
+  if (j->is_null()) {
+    slot.set(nullptr);
+    return;
+  }
+  if (!j->is_string()) s.fail("expected an object path or null, got " + j->dump());
+  Target t = target(j->get<std::string>(), slot.partName(), s);
+  if (!slot.set(t.object, t.index)) s.fail(missing(*t.object, slot.partName(), t.index));
+}
+
+void FieldReader::referenceList(const char* n, RefListSlot& slot) {
+  const json* j = find(n);
+  if (!j) return;
+  JsonSpot s = spot_.at(n);
+  slot.clear();
+  if (j->is_string()) {
+    // "Parent/*": the children of Parent, in child order.
+    std::string p = j->get<std::string>();
+    if (p.size() < 2 || p.compare(p.size() - 2, 2, "/*") != 0)
+      s.fail("expected a list of object paths or \"Parent/*\", got " + j->dump());
+    GameObject& parent = at(p.substr(0, p.size() - 2), s);
+    for (GameObject* c : parent.children())
+      if (!slot.push(c)) s.fail(missing(*c, slot.partName(), 0));
+    return;
+  }
+  if (!j->is_array()) s.fail("expected a list of object paths, got " + j->dump());
+  for (size_t i = 0; i < j->size(); ++i) {
+    const json& e = (*j)[i];
+    if (e.is_null()) {
+      slot.push(nullptr);
+      continue;
+    }
+    if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + e.dump());
+    Target t = target(e.get<std::string>(), slot.partName(), s.at(i));
+    if (!slot.push(t.object, t.index)) s.at(i).fail(missing(*t.object, slot.partName(), t.index));
+  }
+}
+
+void FieldReader::recordList(const char* n, RecordListSlot& slot) {
+  const json* j = find(n);
+  if (!j) return;
+  JsonSpot s = spot_.at(n);
+  if (!j->is_array()) s.fail("expected a list of {...}, got " + j->dump());
+  slot.resize(j->size());
+  for (size_t i = 0; i < j->size(); ++i) {
+    FieldReader record((*j)[i], s.at(i), scene_, assets_);
+    slot.visit(i, record);
+    record.finish();
+  }
+}
+
+void FieldReader::namedValues(const char* n, NamedValuesSlot& slot) {
+  const json* j = find(n);
+  if (!j) return;
+  JsonSpot s = spot_.at(n);
+  if (!j->is_object()) s.fail("expected {\"name\": value, ...}, got " + j->dump());
+  FieldReader values(*j, s, scene_, assets_);
+  for (auto it = j->begin(); it != j->end(); ++it) slot.visit(it.key(), values);
+}
+
+void FieldReader::choice(const char* n, int& v, std::initializer_list<const char*> words) {
+  const json* j = find(n);
+  if (!j) return;
+  std::string word;
+  readJson(*j, spot_.at(n), word);
+  std::string expected;
+  int i = 0;
+  for (const char* w : words) {
+    if (word == w) {
+      v = i;
+      return;
+    }
+    expected += (i == 0 ? "" : i + 1 == static_cast<int>(words.size()) ? " or " : ", ") + std::string(w);
+    ++i;
+  }
+  spot_.at(n).fail("expected " + expected + ", got \"" + word + "\"");
+}
+
+void FieldReader::checkAsset(const std::string& relative, const JsonSpot& s, bool sound) const {
+  if (std::string why = Assets::unsafeReason(relative); !why.empty()) s.fail("unsafe asset path \"" + relative + "\": " + why);
+  bool found = sound ? assets_.findSound(relative).has_value() : assets_.find(relative).has_value();
+  if (!found) s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+}
+
+void FieldReader::asset(const char* n, std::string& v, AssetKind kind) {
+  const json* j = find(n);
+  if (!j) return;
+  JsonSpot s = spot_.at(n);
+  readJson(*j, s, v);
+  if (kind == AssetKind::Sound) return checkAsset(v, s, true);
+  static const char* kinds[] = {"glyph:", "emoji:", "shape:", "file:"};
+  bool known = false;
+  for (const char* k : kinds) known = known || v.rfind(k, 0) == 0;
+  if (!known) s.fail("expected glyph:X, emoji:X, shape:NAME or file:PATH, got \"" + v + "\"");
+  if (v.rfind("file:", 0) == 0) checkAsset(v.substr(5), s, false);
+}
+
+void FieldReader::check(const char* n, bool ok, const std::string& why) {
+  if (!ok) spot_.at(n).fail(why);
+}
+
+void FieldReader::finish() const {
+  for (auto it = j_.begin(); it != j_.end(); ++it)
+    if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end()) spot_.at(it.key()).fail("unknown field");
+}
+
+}  // namespace playroom
