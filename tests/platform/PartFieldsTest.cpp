@@ -53,6 +53,7 @@ const char* kEveryPart = R"({"objects": [
    "sound": {"clip": "effects/cheer.wav", "volume": 0.5},
    "particles": {"count": 5, "speedMax": 3, "colors": [[1, 0, 0, 1], [0, 0, 1, 1]], "shape": "shape:heart"}},
   {"name": "Road", "collider": {"size": [40, 1]}},
+  {"name": "Tile", "pos": [-6, 0], "collider": {"shape": "polygon", "pieces": [[[0, 0], [1, 0], [1, 1], [0, 1]]]}},
   {"name": "Car", "pos": [0, 3], "body": {"type": "dynamic", "gravityScale": 2, "linearDamping": 0.5},
    "collider": {"size": [2, 0.5], "friction": 0.25, "isTrigger": false},
    "wheelJoint": [
@@ -168,7 +169,7 @@ TEST(PartFields, ACopiedButtonCallsTheScriptOnTheCopy) {
   TinyScene t({kEveryPart}, registerTally);
   GameObject& original = t.object("Canvas/Again");
   int fromCode = 0;
-  original.get<Button>()->addListener([&] { ++fromCode; });
+  original.get<Button>()->addListener(*original.get<Tally>(), [&] { ++fromCode; });
   GameObject& copy = t.engine().scene()->instantiate(original);
   ASSERT_EQ(copy.get<Button>()->listenerCount(), 1u) << "the listener from code stays with the original";
 

@@ -169,9 +169,14 @@ class FieldVisitor {
   virtual void namedValues(const char* name, NamedValuesSlot& slot) = 0;
   // One of a few words, held as its position in the list.
   virtual void choice(const char* name, int& v, std::initializer_list<const char*> words) = 0;
+  // Convex polygon pieces. Scene data gives one outline under outlineName or a list of
+  // them under listName, simple but convex or not; the loader splits each into convex
+  // pieces. The dump writes the pieces under listName.
+  virtual void convexPieces(const char* outlineName, const char* listName, std::vector<std::vector<Vec2>>& pieces) = 0;
   // A picture ("glyph:A", "file:art/x.png"...) or a sound clip path.
   virtual void asset(const char* name, std::string& v, AssetKind kind) = 0;
-  // Called after the value is listed: the loader stops on a false check.
+  // Called after the value is listed: the loader stops on a false check. An empty name
+  // stands for the part (or record) itself.
   virtual void check(const char* /*name*/, bool /*ok*/, const std::string& /*why*/) {}
   // Whether run-time state is wanted (the dump) besides the settings.
   virtual bool wantsState() const { return false; }

@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include "platform/core/ScriptCall.h"
+
 #include <algorithm>
 
 #include "platform/parts/Camera.h"
@@ -13,6 +15,7 @@ Scene::Scene(Engine& engine, int number, std::string file)
 Scene::~Scene() {
   // Routines first (they run under scripts), then the physics world, then the objects.
   routines_.clear();
+  for (Behaviour* b : behaviours_) b->releaseInstance();
   physics_.reset();
   behaviours_.clear();
   owned_.clear();
@@ -28,6 +31,19 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     roots_.push_back(&o);
   }
   return o;
+}
+
+void Scene::registerBehaviour(Behaviour& b) {
+  behaviours_.push_back(&b);
+  if (!building_) b.claimInstance();
+}
+
+void Scene::wake(size_t first) {
+  if (building_ > 0) --building_;
+  // Indexes: an awake may copy objects, whose scripts wake in their own build.
+  size_t end = behaviours_.size();
+  for (size_t i = first; i < end; ++i) behaviours_[i]->claimInstance();
+  for (size_t i = first; i < end; ++i) callScript(*behaviours_[i], Hook::Awake, [b = behaviours_[i]] { b->awake(); });
 }
 
 GameObject* Scene::find(std::string_view path) const {
@@ -89,6 +105,7 @@ class RemapVisitor final : public FieldVisitor {
   void value(const char*, std::vector<Color>&) override {}
   void choice(const char*, int&, std::initializer_list<const char*>) override {}
   void asset(const char*, std::string&, AssetKind) override {}
+  void convexPieces(const char*, const char*, std::vector<std::vector<Vec2>>&) override {}
   void namedValues(const char*, NamedValuesSlot&) override {}  // values only, no references
   void recordList(const char*, RecordListSlot& s) override {
     for (size_t i = 0; i < s.size(); ++i) s.visit(i, *this);
@@ -114,6 +131,7 @@ class RemapVisitor final : public FieldVisitor {
 GameObject& Scene::instantiate(const GameObject& source) {
   std::vector<std::pair<const GameObject*, GameObject*>> map;
   size_t firstNew = behaviours_.size();
+  beginBuild();
   GameObject& copy = copyTree(source, nullptr, map);
   Vec3 p = source.position();
   copy.setLocalPosition(p);
@@ -121,7 +139,7 @@ GameObject& Scene::instantiate(const GameObject& source) {
   RemapVisitor remap(map);
   for (auto& [from, to] : map)
     for (const auto& part : to->parts()) part->fields(remap);
-  for (size_t i = firstNew; i < behaviours_.size(); ++i) behaviours_[i]->awake();
+  wake(firstNew);
   return copy;
 }
 

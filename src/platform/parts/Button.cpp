@@ -1,7 +1,7 @@
 #include "platform/parts/Button.h"
 
 #include "platform/core/Fields.h"
-#include "platform/core/MissingReference.h"
+#include "platform/core/ScriptCall.h"
 
 namespace playroom {
 
@@ -9,11 +9,12 @@ void Button::click() {
   if (!interactable) return;
   // Copies: a listener may add listeners or load a scene.
   std::vector<ClickBinding> bound = onClick;
-  for (const ClickBinding& b : bound) guarded([&b] { b.call(); });
+  for (const ClickBinding& b : bound)
+    if (Behaviour* script = b.target()) callScript(*script, Hook::Click, [&b] { b.call(); });
   size_t n = listeners_.size();
   for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
-    auto f = listeners_[i];
-    guarded(f);
+    Listener l = listeners_[i];
+    callScript(*l.script, Hook::Click, l.call);
   }
 }
 

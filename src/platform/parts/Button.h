@@ -11,6 +11,8 @@
 
 namespace playroom {
 
+class Behaviour;
+
 class Button : public ComponentBase<Button> {
  public:
   static constexpr const char* kPartName = "button";
@@ -18,9 +20,10 @@ class Button : public ComponentBase<Button> {
   bool interactable = true;
   std::vector<ClickBinding> onClick;
 
-  // A listener from code. A copy of the button does not inherit these: they belong to
-  // the script that added them, and the copy's own scripts add theirs.
-  void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
+  // A listener is a call into the script that adds it, made through the script guard:
+  // a script switched off after a fault hears no more clicks. A copy of the button does
+  // not inherit these: they belong to that script, and the copy's own scripts add theirs.
+  void addListener(Behaviour& script, std::function<void()> f) { listeners_.push_back({&script, std::move(f)}); }
   size_t listenerCount() const { return onClick.size() + listeners_.size(); }
   // Runs every listener; a listener added during the click runs from the next click.
   void click();
@@ -32,7 +35,11 @@ class Button : public ComponentBase<Button> {
   void fields(FieldVisitor& v) override;
 
  private:
-  std::vector<std::function<void()>> listeners_;
+  struct Listener {
+    Behaviour* script;
+    std::function<void()> call;
+  };
+  std::vector<Listener> listeners_;
 };
 
 }  // namespace playroom

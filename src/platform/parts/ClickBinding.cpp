@@ -49,10 +49,8 @@ void ClickBinding::fields(FieldVisitor& v) {
           "no script on \"" + (object_ ? object_->path() : std::string()) + "\" has a bindable method \"" + method + "\"");
 }
 
-bool ClickBinding::call() const {
-  if (!target_) return false;
-  (*method_)(*target_);
-  return true;
+void ClickBinding::call() const {
+  if (target_) (*method_)(*target_);
 }
 
 }  // namespace playroom

@@ -18,8 +18,8 @@ class ClickBinding {
   std::string method;
 
   void fields(FieldVisitor& v);
-  // False when the binding found no script (the loader has already refused that).
-  bool call() const;
+  // Calls the method on the script found; the button guards the call.
+  void call() const;
   Behaviour* target() const { return target_; }
 
  private:

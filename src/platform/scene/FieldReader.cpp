@@ -4,6 +4,7 @@
 
 #include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/ConvexPieces.h"
 #include "platform/services/Assets.h"
 
 namespace playroom {
@@ -128,6 +129,29 @@ void FieldReader::choice(const char* n, int& v, std::initializer_list<const char
   spot_.at(n).fail("expected " + expected + ", got \"" + word + "\"");
 }
 
+void FieldReader::convexPieces(const char* outlineName, const char* listName, std::vector<std::vector<Vec2>>& pieces) {
+  std::vector<std::pair<Polygon, JsonSpot>> outlines;
+  auto readOutline = [&](const json& j, const JsonSpot& s) {
+    if (!j.is_array()) s.fail("expected a list of [x, y] corners");
+    Polygon p;
+    for (size_t i = 0; i < j.size(); ++i) readJson(j[i], s.at(i), p.emplace_back());
+    outlines.emplace_back(std::move(p), s);
+  };
+  if (const json* one = find(outlineName)) readOutline(*one, spot_.at(outlineName));
+  if (const json* list = find(listName)) {
+    JsonSpot s = spot_.at(listName);
+    if (!list->is_array()) s.fail("expected a list of outlines");
+    for (size_t i = 0; i < list->size(); ++i) readOutline((*list)[i], s.at(i));
+  }
+  if (outlines.empty()) return;
+  pieces.clear();
+  for (auto& [outline, spot] : outlines) {
+    ConvexSplit split = splitIntoConvexPieces(outline);
+    if (!split.error.empty()) spot.fail(split.error);
+    for (Polygon& piece : split.pieces) pieces.push_back(std::move(piece));
+  }
+}
+
 void FieldReader::checkAsset(const std::string& relative, const JsonSpot& s, bool sound) const {
   if (std::string why = Assets::unsafeReason(relative); !why.empty()) s.fail("unsafe asset path \"" + relative + "\": " + why);
   bool found = sound ? assets_.findSound(relative).has_value() : assets_.find(relative).has_value();
@@ -148,7 +172,7 @@ void FieldReader::asset(const char* n, std::string& v, AssetKind kind) {
 }
 
 void FieldReader::check(const char* n, bool ok, const std::string& why) {
-  if (!ok) spot_.at(n).fail(why);
+  if (!ok) (*n ? spot_.at(n) : spot_).fail(why);
 }
 
 void FieldReader::finish() const {

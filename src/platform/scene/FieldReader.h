@@ -33,6 +33,7 @@ class FieldReader final : public FieldVisitor {
   void recordList(const char* n, RecordListSlot& slot) override;
   void namedValues(const char* n, NamedValuesSlot& slot) override;
   void choice(const char* n, int& v, std::initializer_list<const char*> words) override;
+  void convexPieces(const char* outlineName, const char* listName, std::vector<std::vector<Vec2>>& pieces) override;
   void asset(const char* n, std::string& v, AssetKind kind) override;
   void check(const char* n, bool ok, const std::string& why) override;
 

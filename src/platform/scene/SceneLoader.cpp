@@ -61,6 +61,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
 
   auto scene = std::make_unique<Scene>(engine_, number, file_);
   scene_ = scene.get();
+  scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
   for (PendingFields& p : pending_) {
@@ -68,7 +69,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
     p.part->fields(reader);
     reader.finish();
   }
-  for (Behaviour* b : scene->behaviours()) b->awake();
+  scene->endBuild();
   scene_ = nullptr;
   return scene;
 }

@@ -68,6 +68,15 @@ class DumpVisitor final : public FieldVisitor {
   void choice(const char* n, int& v, std::initializer_list<const char*> words) override {
     out[n] = v >= 0 && v < static_cast<int>(words.size()) ? json(words.begin()[v]) : json(v);
   }
+  void convexPieces(const char*, const char* listName, std::vector<std::vector<Vec2>>& pieces) override {
+    json a = json::array();
+    for (const auto& piece : pieces) {
+      json corners = json::array();
+      for (Vec2 c : piece) corners.push_back({shortestDecimal(c.x), shortestDecimal(c.y)});
+      a.push_back(std::move(corners));
+    }
+    out[listName] = a;
+  }
   void asset(const char* n, std::string& v, AssetKind) override { out[n] = v; }
   bool wantsState() const override { return true; }
 };
