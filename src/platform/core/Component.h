@@ -1,6 +1,7 @@
 #pragma once
 // Base of every part attached to a scene object (sprites, sounds, buttons, scripts...).
 #include <memory>
+#include <typeinfo>
 
 namespace playroom {
 
@@ -19,6 +20,12 @@ class Component {
   // The name scene data and the dump give this part ("sprite", or a script's class).
   virtual const char* partName() const = 0;
 
+  // Scripts (Behaviour) say so, so that the runtime tells them apart without a cast.
+  virtual bool isScript() const { return false; }
+  // The part's type for the lists of parts in play (Behaviour for every script), and
+  // its place among its object's parts; both set when it is attached.
+  const std::type_info& kind() const { return *kind_; }
+  size_t index() const { return index_; }
   // Settings and state by their names, for the loader, the dump and copies (which point
   // references into the copy through it).
   virtual void fields(FieldVisitor&) {}
@@ -26,6 +33,8 @@ class Component {
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  const std::type_info* kind_ = &typeid(Component);
+  size_t index_ = 0;
 };
 
 // Implements clone() for a part that is copyable as a plain value.

@@ -39,7 +39,7 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // The sprite's picture, or the pose of the first animator parameter that is on.
 Picture posed(const GameObject& o, const Picture& base) {
-  const Animator* a = o.get<Animator>();
+  const Animator* a = o.part<Animator>();
   if (!a) return base;
   for (const auto& [param, image] : a->poses)
     if (a->getBool(param)) {
@@ -50,7 +50,7 @@ Picture posed(const GameObject& o, const Picture& base) {
   return base;
 }
 
-bool isUI(const GameObject& o) { return o.get<UIImage>() || o.get<TextLabel>() || o.get<Button>(); }
+bool isUI(const GameObject& o) { return o.part<UIImage>() || o.part<TextLabel>() || o.part<Button>(); }
 
 std::string_view pictureKind(const std::string& image) {
   auto colon = image.find(':');
@@ -278,57 +278,67 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
+const std::vector<const GameObject*>& SceneRenderer::uiObjects(const Scene& scene) {
+  if (uiSceneSerial_ == scene.serial() && uiPlayVersion_ == scene.playVersion()) return uiObjects_;
+  uiObjects_.clear();
+  for (const UIImage* p : scene.inPlay<UIImage>()) uiObjects_.push_back(&p->gameObject());
+  for (const TextLabel* p : scene.inPlay<TextLabel>()) uiObjects_.push_back(&p->gameObject());
+  for (const Button* p : scene.inPlay<Button>()) uiObjects_.push_back(&p->gameObject());
+  std::sort(uiObjects_.begin(), uiObjects_.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sceneOrder() < b->sceneOrder(); });
+  uiObjects_.erase(std::unique(uiObjects_.begin(), uiObjects_.end()), uiObjects_.end());
+  uiSceneSerial_ = scene.serial();
+  uiPlayVersion_ = scene.playVersion();
+  return uiObjects_;
+}
+
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
   // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.
-  const Backdrop* backdrop = nullptr;
-  if (scene)
-    scene->forEach([&](GameObject& o) {
-      if (!backdrop && o.activeInScene()) backdrop = o.get<Backdrop>();
-    });
-  if (!backdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
+  // What is in play comes from the scene's lists of parts in play (scene order), not
+  // from a walk of the scene; the UI's objects are gathered again only when the scene's
+  // play version moved.
+  bool anyBackdrop = scene && scene->anyInPlay<Backdrop>();
+  if (!anyBackdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
 
   if (scene) {
     View world = View::of(cam);
 
-    std::vector<const GameObject*> sprites;
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene()) return;
-      if (auto* b = o.get<Backdrop>()) drawBackdrop(*b);
-      if (o.get<Sprite>() && !isUI(o)) sprites.push_back(&o);
-    });
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const GameObject* a, const GameObject* b) { return a->get<Sprite>()->order < b->get<Sprite>()->order; });
-    for (const GameObject* o : sprites) {
-      const Sprite& s = *o->get<Sprite>();
+    for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
+    sprites_.clear();
+    for (const Sprite* sp : scene->inPlay<Sprite>())
+      if (!isUI(sp->gameObject())) sprites_.push_back(sp);
+    std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite* a, const Sprite* b) { return a->order < b->order; });
+    for (const Sprite* sp : sprites_) {
+      const GameObject* o = &sp->gameObject();
+      const Sprite& s = *sp;
       Vec3 p = o->position();
       Vec2 c = world.toScreen(p.x, p.y);
       drawPicture(posed(*o, s.picture), s.color,
                   {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()});
     }
 
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene() || !isUI(o)) return;
+    for (const GameObject* uo : uiObjects(*scene)) {
+      const GameObject& o = *uo;
       Vec3 p = o.position();
       Vec2 c = UISystem::uiToScreen({p.x, p.y});
-      const Button* button = o.get<Button>();
+      const Button* button = o.part<Button>();
       float k = button && button->pressed ? kPressedShade : 1;
       auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * kUiUnit, size.y * kUiUnit, -o.rotation()}; };
-      if (auto* img = o.get<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
-      if (auto* s = o.get<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
-      if (auto* label = o.get<TextLabel>()) {
+      if (auto* img = o.part<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
+      if (auto* s = o.part<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
+      if (auto* label = o.part<TextLabel>()) {
         Vec2 box{0, 0};
         if (button) box = button->size;
-        else if (auto* img = o.get<UIImage>()) box = img->picture.size;
+        else if (auto* img = o.part<UIImage>()) box = img->picture.size;
         drawText(label->text, label->size, label->bold, label->emoji, label->color, place(box));
       }
-    });
+    }
 
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene()) return;
-      auto* fx = o.get<ParticleEffect>();
-      if (!fx || fx->live().empty()) return;
+    for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
+      const GameObject& o = fx->gameObject();
+      if (fx->live().empty()) continue;
       View v = isUI(o) ? View{0, 0, kUiUnit} : world;
       Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
       for (const Particle& q : fx->live()) {
@@ -338,7 +348,7 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
         float d = q.size * v.ppu;
         drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
       }
-    });
+    }
   }
 
   if (ads) drawAds(ads->adsView());

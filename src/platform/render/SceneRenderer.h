@@ -22,6 +22,7 @@ class Backdrop;
 class Engine;
 class GameObject;
 class Scene;
+class Sprite;
 struct Picture;
 }  // namespace playroom
 
@@ -69,6 +70,8 @@ class SceneRenderer {
 
   void begin();
   void finish();
+  // The scene's UI objects in play (a UI image, label or button), in scene order.
+  const std::vector<const GameObject*>& uiObjects(const Scene& scene);
   void drawBackdrop(const Backdrop& b);
   void drawPicture(const Picture& pic, Color tint, Place at);
   void drawTexture(const Tex& t, Color color, Place at, bool keepAspect);
@@ -105,6 +108,9 @@ class SceneRenderer {
   int backdropW_ = 0, backdropH_ = 0;
   int prepareW_ = 1280, prepareH_ = 800;
   std::vector<DrawCall> calls_;
+  std::vector<const Sprite*> sprites_;        // this frame's world sprites, reused
+  std::vector<const GameObject*> uiObjects_;  // kept while the scene's play version stays
+  uint64_t uiSceneSerial_ = 0, uiPlayVersion_ = 0;
   uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
   uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
 };

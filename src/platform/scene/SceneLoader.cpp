@@ -69,7 +69,6 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
     p.part->fields(reader);
     reader.finish();
   }
-  scene->endBuild();
   scene_ = nullptr;
   return scene;
 }

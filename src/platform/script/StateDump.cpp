@@ -91,7 +91,7 @@ json fieldsOf(Component& part) {
 json partsOf(const GameObject& o) {
   json parts = json::object();
   for (const auto& part : o.parts()) {
-    if (dynamic_cast<Behaviour*>(part.get())) continue;
+    if (part->isScript()) continue;
     json& slot = parts[part->partName()];
     json f = fieldsOf(*part);
     if (slot.is_null()) slot = std::move(f);
