@@ -65,7 +65,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
   for (PendingFields& p : pending_) {
-    FieldReader reader(p.fields, {file_, p.where}, *scene_, engine_.assets());
+    FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets());
     p.part->fields(reader);
     reader.finish();
   }
@@ -109,11 +109,11 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   JsonSpot spot{file_, where};
   if (depth > kMaxDepth) spot.fail("objects nested too deep (a prefab that contains itself?)");
   if (!jin.is_object()) spot.fail("expected an object {...}, got " + jin.dump());
-  json expanded;
   const json* jp = &jin;
   if (jin.contains("prefab")) {
-    expanded = expandPrefab(jin, spot);
-    jp = &expanded;
+    // Kept until the load ends: the fields of its parts and scripts are read from it.
+    expansions_.push_back(expandPrefab(jin, spot));
+    jp = &expansions_.back();
   }
   JsonObjectReader r(*jp, spot);
   std::string name;
@@ -155,7 +155,7 @@ void SceneLoader::readScripts(const json& j, const JsonSpot& spot, GameObject& o
     if (!it->is_object()) spot.at(it.key()).fail("expected the script's fields {...}");
     Behaviour* raw = b.get();
     o.attach(std::move(b));
-    pending_.push_back({raw, *it, spot.at(it.key()).path});
+    pending_.push_back({raw, &*it, spot.at(it.key()).path});
   }
 }
 
@@ -167,7 +167,7 @@ void SceneLoader::readParts(JsonObjectReader& r, GameObject& o) {
     // One part {...}, or several of the kind [{...}, {...}] attached in list order.
     auto one = [&](const json& settings, const JsonSpot& s) {
       std::unique_ptr<Component> part = kind.make();
-      pending_.push_back({part.get(), settings, s.path});
+      pending_.push_back({part.get(), &settings, s.path});
       o.attach(std::move(part));
     };
     if (!j->is_array()) {

@@ -19,6 +19,7 @@
 //   Parts' references (a wheel joint's "connectedBody") take the same form.
 //   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }
 //         where data/prefabs/name.json holds one OBJECT.
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -45,10 +46,11 @@ class SceneLoader {
   static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
 
  private:
-  // A script's or part's settings, read once every object exists.
+  // A script's or part's settings (in the scene file or a prefab's expansion), read
+  // once every object exists.
   struct PendingFields {
     Component* part;
-    nlohmann::json fields;
+    const nlohmann::json* fields;
     std::string where;
   };
 
@@ -61,6 +63,7 @@ class SceneLoader {
   Scene* scene_ = nullptr;
   std::string file_;  // as shown in messages
   std::vector<PendingFields> pending_;
+  std::deque<nlohmann::json> expansions_;  // a deque: pending_ points into them
 };
 
 }  // namespace playroom
