@@ -3,8 +3,13 @@
 
 The JSON files in data/ are the source of truth and may be edited by hand; this script
 is how their regular parts (a keyboard of 26 keys, a row of 26 tiles) were laid out.
-Run it from the repository root: python3 tools/make_scenes.py
+Run it from the repository root: python3 tools/make_scenes.py [--out DIR]
+
+Like every tools/make_*scene*.py, it takes --out DIR and then writes the same files
+under DIR (scenes/..., prefabs/...) instead of under data/; the scene data test
+regenerates into a temporary folder this way and compares with data/.
 """
+import argparse
 import json
 import os
 import re
@@ -17,8 +22,31 @@ QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8338ec", "#ff006e"]
 
 
+# Where the files go: data/, or the folder given with --out.
+OUT = os.path.join(ROOT, "data")
+
+
+def read_out_dir(description, options=()):
+    """Reads the command line every scene generator takes: [--out DIR], and a generator's
+    own options, given as (flag, default, help); returns the parsed arguments."""
+    global OUT
+    ap = argparse.ArgumentParser(description=description)
+    ap.add_argument("--out", default=OUT, help="write under this folder instead of data/")
+    for flag, default, text in options:
+        ap.add_argument(flag, default=default, help=text)
+    args = ap.parse_args()
+    OUT = args.out
+    return args
+
+
+def out_path(rel):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
 def write(rel, doc):
-    path = os.path.join(ROOT, "data", rel)
+    path = out_path(rel)
     text = json.dumps(doc, indent=1, ensure_ascii=False)
     # Short lists of numbers (positions, sizes, colors) on one line, for easy reading.
     text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]", lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text)
@@ -61,6 +89,7 @@ def keyboard():
             })
     return {
         "name": "Keyboard",
+        "canvas": {},
         "pos": [0, -3.25],
         "image": {"picture": "shape:rounded", "size": [15.2, 3.75], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
         "children": keys,
@@ -70,6 +99,7 @@ def keyboard():
 def home_button():
     return {
         "name": "HomeButton",
+        "canvas": {},
         "pos": [-7.1, 4.2],
         "image": {"picture": "shape:circle", "size": [1.3, 1.3], "fill": "#ffffff"},
         "button": {"size": [1.4, 1.4]},
@@ -90,6 +120,7 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     if on_click:
         click["onClick"] = on_click
     panel.update({
+        "canvas": {},
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
         "children": [
             {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
@@ -113,7 +144,7 @@ def game_over_panel():
 
 
 def title(text):
-    return {"name": "Title", "pos": [0, 4.25], "label": {"text": text, "size": 0.8, "bold": True, "color": "#2b2d42"}}
+    return {"name": "Title", "canvas": {}, "pos": [0, 4.25], "label": {"text": text, "size": 0.8, "bold": True, "color": "#2b2d42"}}
 
 
 def restart_binding(script):
@@ -225,14 +256,15 @@ def menu_scene():
                 {"color": "#b8eb9a", "baseY": -2.6, "amplitude": 0.6, "wavelength": 12, "phase": 1.0},
                 {"color": "#86d45f", "baseY": -3.6, "amplitude": 0.4, "wavelength": 8, "phase": 3.0},
             ]),
-            {"name": "Title", "pos": [0, 4.2], "label": {"text": "Playroom", "size": 1.1, "bold": True, "color": "#ff5a5f"}},
-            {"name": "Games", "children": buttons},
+            {"name": "Title", "canvas": {}, "pos": [0, 4.2], "label": {"text": "Playroom", "size": 1.1, "bold": True, "color": "#ff5a5f"}},
+            {"name": "Games", "canvas": {}, "children": buttons},
             {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
         ],
     }
 
 
 def main():
+    read_out_dir("Writes the menu, the alphabet games and the shared prefabs.")
     write("prefabs/keyboard.json", keyboard())
     write("prefabs/home_button.json", home_button())
     write("prefabs/game_over_panel.json", game_over_panel())

@@ -4,7 +4,7 @@
 The JSON files in data/scenes are the source of truth and may be edited by hand; this
 script is how their regular parts (word rows, keyboard wiring, the target templates and
 their pools) were laid out. Run it from the repository root:
-    python3 tools/make_shooter_scenes.py
+    python3 tools/make_shooter_scenes.py [--out DIR]
 
 Numbers the games rely on:
   - the letter tiles of a word stand exactly 1.0 apart in world x (the cursor box steps
@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import key_paths, write  # noqa: E402
+from make_scenes import key_paths, read_out_dir, write  # noqa: E402
 
 # Letter colors once a letter is typed: deep enough to read on the white word plate.
 INKS = ["#e63946", "#f77f00", "#2a9d8f", "#3a86ff", "#8338ec", "#d62889", "#0ead69"]
@@ -84,6 +84,7 @@ def button(name, pos, size, fill, text, binding, text_size=0.62):
 def start_panel(title, emoji, hint, spawner, script):
     return {
         "name": "StartPanel",
+        "canvas": {},
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.3]},
         "children": [
             {"name": "Card", "pos": [0, 0.3], "image": {"picture": "shape:rounded", "size": [9, 6.2], "fill": "#fffdf5", "raycastTarget": False}},
@@ -101,6 +102,7 @@ def game_over_panel(title, stars, spawner, script):
     home = {"object": "GameManager", "script": "GameManager6" if script == "UFO_Generation" else "GameManager7", "method": "HomeButtonFun"}
     return {
         "name": "GameOverPanel",
+        "canvas": {},
         "active": False,
         "children": [
             {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
@@ -300,7 +302,7 @@ def alien_scene():
             {"name": "Blast", "particles": {"count": 50, "speedMin": 2, "speedMax": 6, "lifetime": 1.0, "size": 0.4, "gravity": -4, "shape": "shape:heart",
                                             "colors": [[1, 0.55, 0.78, 1], [1, 0.85, 0.25, 1], [0.5, 0.85, 1, 1], [0.6, 0.95, 0.45, 1]]}},
             sound("ShotSound", "effects/zap.wav"),
-            {"name": "KillCount", "pos": [5.3, 4.3],
+            {"name": "KillCount", "canvas": {}, "pos": [5.3, 4.3],
              "image": {"picture": "shape:rounded", "size": [4.6, 0.95], "fill": "#ffffff", "color": [1, 1, 1, 0.85], "raycastTarget": False},
              "label": {"text": "You Killed 0 Aliens", "size": 0.46, "bold": True, "color": "#8338ec"}},
             {"prefab": "keyboard"},
@@ -314,6 +316,7 @@ def alien_scene():
 
 
 def main():
+    read_out_dir("Writes the two shooters' scenes.")
     write("scenes/06_ufo_words.json", ufo_scene())
     write("scenes/07_alien_words.json", alien_scene())
 

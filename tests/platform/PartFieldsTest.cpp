@@ -62,7 +62,7 @@ const char* kEveryPart = R"({"objects": [
    "children": [
      {"name": "Front", "pos": [0.75, -0.5], "body": {}, "collider": {"shape": "circle", "radius": 0.25}},
      {"name": "Rear", "pos": [-0.75, -0.5], "body": {"type": "kinematic"}, "collider": {"shape": "circle", "radius": 0.25, "offset": [0, 0.125]}}]},
-  {"name": "Canvas", "children": [
+  {"name": "Canvas", "canvas": {}, "children": [
     {"name": "Title", "label": {"text": "Hello", "size": 0.5, "bold": true, "color": [0, 0, 0, 1]}},
     {"name": "Panel", "image": {"picture": "shape:rounded", "size": [4, 2], "raycastTarget": false}},
     {"name": "Again", "button": {"size": [2, 1], "onClick": [{"object": "Canvas/Again", "method": "Bump"}]},
@@ -117,7 +117,8 @@ TEST(PartFields, TheDumpShowsEveryPartKindAsTheSceneDataGaveIt) {
   EXPECT_EQ(car["wheelJoint"][1]["useMotor"], false);
   EXPECT_EQ(car["wheelJoint"][1]["broken"], false);
   EXPECT_EQ(dumpedObject(t.engine(), "Road")["parts"].size(), 1u) << "no scripts among the parts";
-  EXPECT_EQ(dumpedObject(t.engine(), "Canvas")["parts"], json::object());
+  EXPECT_EQ(dumpedObject(t.engine(), "Canvas")["parts"], (json{{"canvas", json::object()}}));
+  EXPECT_EQ(dumpedObject(t.engine(), "Canvas/Title")["parts"].size(), 1u);
 }
 
 TEST(PartFields, TheDumpFollowsRunTimeState) {

@@ -32,7 +32,9 @@ class Component {
 
  private:
   friend class GameObject;
+  friend class PlayLists;
   GameObject* owner_ = nullptr;
+  void* playList_ = nullptr;  // the scene's list of parts in play of its kind, once known
   const std::type_info* kind_ = &typeid(Component);
   size_t index_ = 0;
 };

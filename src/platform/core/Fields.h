@@ -102,6 +102,12 @@ class TypedRefList final : public RefListSlot {
 };
 }  // namespace detail
 
+// What an asset path names; the loader checks that it stays inside the data folder.
+// A Picture is "glyph:A", "emoji:🍎", "shape:NAME", "file:PATH" or "region:PATH#ID"; a
+// PictureName is any name a script may give a picture (an animator's pose), of which
+// only a file:PATH is checked.
+enum class AssetKind { Picture, PictureName, Sound };
+
 // A list of records, each listing its own fields.
 class RecordListSlot {
  public:
@@ -132,6 +138,18 @@ class TypedRecords final : public RecordListSlot {
   std::vector<R>& v_;
 };
 
+// Texts under data-chosen names, each an asset path of one kind.
+class NamedAssets final : public NamedValuesSlot {
+ public:
+  NamedAssets(std::map<std::string, std::string>& m, AssetKind kind) : m_(m), kind_(kind) {}
+  std::vector<std::string> names() const override;
+  void visit(const std::string& name, FieldVisitor& v) override;
+
+ private:
+  std::map<std::string, std::string>& m_;
+  AssetKind kind_;
+};
+
 template <class V>
 class TypedNamedValues final : public NamedValuesSlot {
  public:
@@ -148,8 +166,6 @@ class TypedNamedValues final : public NamedValuesSlot {
 };
 }  // namespace detail
 
-// What an asset path names; the loader checks that it stays inside the data folder.
-enum class AssetKind { Picture, Sound };
 
 class FieldVisitor {
  public:
@@ -173,7 +189,10 @@ class FieldVisitor {
   // them under listName, simple but convex or not; the loader splits each into convex
   // pieces. The dump writes the pieces under listName.
   virtual void convexPieces(const char* outlineName, const char* listName, std::vector<std::vector<Vec2>>& pieces) = 0;
-  // A picture ("glyph:A", "file:art/x.png"...) or a sound clip path.
+  // Convex pieces outlined from the region picture ("region:PATH#ID") of the sprite on
+  // the object o, at the sprite's size; the loader reports a fault at name.
+  virtual void regionPieces(const char* name, const GameObject& o, std::vector<std::vector<Vec2>>& pieces) = 0;
+  // A picture or a sound clip path.
   virtual void asset(const char* name, std::string& v, AssetKind kind) = 0;
   // Called after the value is listed: the loader stops on a false check. An empty name
   // stands for the part (or record) itself.
@@ -203,6 +222,10 @@ class FieldVisitor {
     detail::TypedNamedValues<V> slot(m);
     namedValues(name, slot);
   }
+  void namedAssets(const char* name, std::map<std::string, std::string>& m, AssetKind kind) {
+    detail::NamedAssets slot(m, kind);
+    namedValues(name, slot);
+  }
   template <class E>
   void choice(const char* name, E& e, std::initializer_list<const char*> words) {
     int i = static_cast<int>(e);
@@ -223,6 +246,15 @@ class FieldVisitor {
 template <class V>
 void detail::TypedNamedValues<V>::visit(const std::string& name, FieldVisitor& v) {
   v(name.c_str(), m_[name]);
+}
+
+inline std::vector<std::string> detail::NamedAssets::names() const {
+  std::vector<std::string> out;
+  for (const auto& [k, _] : m_) out.push_back(k);
+  return out;
+}
+inline void detail::NamedAssets::visit(const std::string& name, FieldVisitor& v) {
+  v.asset(name.c_str(), m_[name], kind_);
 }
 
 }  // namespace playroom

@@ -99,6 +99,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->kind_ = c->isScript() ? &typeid(Behaviour) : &typeid(*c);
   c->index_ = parts_.size();
+  c->playList_ = nullptr;
   Component& part = *c;
   parts_.push_back(std::move(c));
   if (part.isScript()) scene_->registerBehaviour(static_cast<Behaviour&>(part));

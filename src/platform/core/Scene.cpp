@@ -55,9 +55,10 @@ void Scene::registerBehaviour(Behaviour& b) {
 }
 
 void Scene::partAttached(Component& part) {
+  lists_.attached(part);
   GameObject& o = part.gameObject();
   if (!o.inPlay_) return;  // joins the lists when its object comes into play
-  lists_.add(part);
+  lists_.add(part, currentOrder());
   ++playVersion_;
   if (part.isScript() && !static_cast<Behaviour&>(part).started_) startsPending_ = true;
 }
@@ -99,8 +100,9 @@ void Scene::settle(GameObject& o, bool full) {
 void Scene::enter(GameObject& o) {
   o.playOrder_ = ++playCounter_;
   ++playVersion_;
+  uint64_t order = currentOrder();
   for (const auto& part : o.parts_) {
-    lists_.add(*part);
+    lists_.add(*part, order);
     if (!part->isScript()) continue;
     auto& b = static_cast<Behaviour&>(*part);
     if (!b.started_) startsPending_ = true;
@@ -110,8 +112,9 @@ void Scene::enter(GameObject& o) {
 
 void Scene::leave(GameObject& o) {
   ++playVersion_;
+  uint64_t order = currentOrder();
   for (const auto& part : o.parts_) {
-    lists_.remove(*part);
+    lists_.remove(*part, order);
     if (!part->isScript()) continue;
     auto& b = static_cast<Behaviour&>(*part);
     // At this moment: switched on again in the same frame, the routine stays ended.
@@ -137,16 +140,17 @@ void Scene::tellScripts() {
   telling_ = false;
 }
 
+// Depth-first numbering, by recursion: it allocates nothing (objects nest at most a
+// few dozen deep).
+void Scene::numberFrom(GameObject& o, uint64_t& n) {
+  o.sceneOrder_ = n++;
+  for (GameObject* c : o.children_) numberFrom(*c, n);
+}
+
 uint64_t Scene::currentOrder() const {
   if (numberedVersion_ != shapeVersion_) {
     uint64_t n = 0;
-    std::vector<GameObject*> todo(roots_.rbegin(), roots_.rend());
-    while (!todo.empty()) {
-      GameObject* o = todo.back();
-      todo.pop_back();
-      o->sceneOrder_ = n++;
-      todo.insert(todo.end(), o->children_.rbegin(), o->children_.rend());
-    }
+    for (GameObject* r : roots_) numberFrom(*r, n);
     numberedVersion_ = shapeVersion_;
   }
   return shapeVersion_;
@@ -210,6 +214,7 @@ class RemapVisitor final : public FieldVisitor {
   void choice(const char*, int&, std::initializer_list<const char*>) override {}
   void asset(const char*, std::string&, AssetKind) override {}
   void convexPieces(const char*, const char*, std::vector<std::vector<Vec2>>&) override {}
+  void regionPieces(const char*, const GameObject&, std::vector<std::vector<Vec2>>&) override {}
   void namedValues(const char*, NamedValuesSlot&) override {}  // values only, no references
   void recordList(const char*, RecordListSlot& s) override {
     for (size_t i = 0; i < s.size(); ++i) s.visit(i, *this);

@@ -119,6 +119,7 @@ class Scene {
   // Numbers the objects depth-first when objects were added since (sorting is a cache:
   // the lists may be sorted from a const scene).
   uint64_t currentOrder() const;
+  static void numberFrom(GameObject& o, uint64_t& n);
   GameObject& copyTree(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& map);
 
   Engine* engine_;

@@ -5,7 +5,7 @@
 namespace playroom {
 
 void Animator::fields(FieldVisitor& v) {
-  v.named("poses", poses);
+  v.namedAssets("poses", poses, AssetKind::PictureName);
   v.namedState("bools", bools_);
 }
 

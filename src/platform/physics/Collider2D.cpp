@@ -5,11 +5,18 @@
 namespace playroom {
 
 void Collider2D::fields(FieldVisitor& v) {
-  v.choice("shape", shape, {"box", "circle", "polygon"});
-  v.convexPieces("points", "pieces", pieces);
-  bool polygon = shape == Shape::Polygon;
-  v.check("shape", polygon || pieces.empty(), "points and pieces need \"shape\": \"polygon\"");
-  v.check("", !polygon || !pieces.empty(), "a polygon collider needs \"points\" or \"pieces\"");
+  int word = fromRegion ? 3 : static_cast<int>(shape);
+  v.choice("shape", word, {"box", "circle", "polygon", "region"});
+  fromRegion = word == 3;
+  shape = fromRegion ? Shape::Polygon : static_cast<Shape>(word);
+  if (fromRegion) {
+    v.regionPieces("shape", gameObject(), pieces);
+  } else {
+    v.convexPieces("points", "pieces", pieces);
+    bool polygon = shape == Shape::Polygon;
+    v.check("shape", polygon || pieces.empty(), "points and pieces need \"shape\": \"polygon\"");
+    v.check("", !polygon || !pieces.empty(), "a polygon collider needs \"points\" or \"pieces\"");
+  }
   v("size", size);
   v("radius", radius);
   v("offset", offset);

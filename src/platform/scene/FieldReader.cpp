@@ -1,11 +1,16 @@
 #include "platform/scene/FieldReader.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 
 #include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
+#include "platform/parts/Sprite.h"
 #include "platform/physics/ConvexPieces.h"
 #include "platform/services/Assets.h"
+#include "platform/vector/SvgRegion.h"
 
 namespace playroom {
 
@@ -20,11 +25,21 @@ std::string missing(const GameObject& o, const char* partName, size_t index) {
   std::string which = index == 0 ? partName : std::string(partName) + "[" + std::to_string(index) + "]";
   return "object \"" + o.path() + "\" has no " + which;
 }
+
+constexpr std::string_view kRegionKind = "region:";
+// Curves of a region outline are cut finer than this (world units) for its collider.
+constexpr double kRegionTolerance = 0.01;
+
+void addPieces(const Polygon& outline, const JsonSpot& spot, std::vector<std::vector<Vec2>>& pieces) {
+  ConvexSplit split = splitIntoConvexPieces(outline);
+  if (!split.error.empty()) spot.fail(split.error);
+  for (Polygon& piece : split.pieces) pieces.push_back(std::move(piece));
+}
 }  // namespace
 
 FieldReader::FieldReader(const json& j, JsonSpot spot, const Scene& scene, const Assets& assets)
     : j_(j), spot_(std::move(spot)), scene_(scene), assets_(assets) {
-  if (!j_.is_object()) spot_.fail("expected an object {...}, got " + j_.dump());
+  if (!j_.is_object()) spot_.fail("expected an object {...}, got " + shown(j_));
 }
 
 const json* FieldReader::find(const char* n) {
@@ -56,7 +71,7 @@ void FieldReader::reference(const char* n, RefSlot& slot) {
     slot.set(nullptr);
     return;
   }
-  if (!j->is_string()) s.fail("expected an object path or null, got " + j->dump());
+  if (!j->is_string()) s.fail("expected an object path or null, got " + shown(*j));
   Target t = target(j->get<std::string>(), slot.partName(), s);
   if (!slot.set(t.object, t.index)) s.fail(missing(*t.object, slot.partName(), t.index));
 }
@@ -70,20 +85,20 @@ void FieldReader::referenceList(const char* n, RefListSlot& slot) {
     // "Parent/*": the children of Parent, in child order.
     std::string p = j->get<std::string>();
     if (p.size() < 2 || p.compare(p.size() - 2, 2, "/*") != 0)
-      s.fail("expected a list of object paths or \"Parent/*\", got " + j->dump());
+      s.fail("expected a list of object paths or \"Parent/*\", got " + shown(*j));
     GameObject& parent = at(p.substr(0, p.size() - 2), s);
     for (GameObject* c : parent.children())
       if (!slot.push(c)) s.fail(missing(*c, slot.partName(), 0));
     return;
   }
-  if (!j->is_array()) s.fail("expected a list of object paths, got " + j->dump());
+  if (!j->is_array()) s.fail("expected a list of object paths, got " + shown(*j));
   for (size_t i = 0; i < j->size(); ++i) {
     const json& e = (*j)[i];
     if (e.is_null()) {
       slot.push(nullptr);
       continue;
     }
-    if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + e.dump());
+    if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + shown(e));
     Target t = target(e.get<std::string>(), slot.partName(), s.at(i));
     if (!slot.push(t.object, t.index)) s.at(i).fail(missing(*t.object, slot.partName(), t.index));
   }
@@ -93,7 +108,7 @@ void FieldReader::recordList(const char* n, RecordListSlot& slot) {
   const json* j = find(n);
   if (!j) return;
   JsonSpot s = spot_.at(n);
-  if (!j->is_array()) s.fail("expected a list of {...}, got " + j->dump());
+  if (!j->is_array()) s.fail("expected a list of {...}, got " + shown(*j));
   slot.resize(j->size());
   for (size_t i = 0; i < j->size(); ++i) {
     FieldReader record((*j)[i], s.at(i), scene_, assets_);
@@ -106,7 +121,7 @@ void FieldReader::namedValues(const char* n, NamedValuesSlot& slot) {
   const json* j = find(n);
   if (!j) return;
   JsonSpot s = spot_.at(n);
-  if (!j->is_object()) s.fail("expected {\"name\": value, ...}, got " + j->dump());
+  if (!j->is_object()) s.fail("expected {\"name\": value, ...}, got " + shown(*j));
   FieldReader values(*j, s, scene_, assets_);
   for (auto it = j->begin(); it != j->end(); ++it) slot.visit(it.key(), values);
 }
@@ -145,17 +160,37 @@ void FieldReader::convexPieces(const char* outlineName, const char* listName, st
   }
   if (outlines.empty()) return;
   pieces.clear();
-  for (auto& [outline, spot] : outlines) {
-    ConvexSplit split = splitIntoConvexPieces(outline);
-    if (!split.error.empty()) spot.fail(split.error);
-    for (Polygon& piece : split.pieces) pieces.push_back(std::move(piece));
-  }
+  for (auto& [outline, spot] : outlines) addPieces(outline, spot, pieces);
+}
+
+void FieldReader::regionPieces(const char* n, const GameObject& o, std::vector<std::vector<Vec2>>& pieces) {
+  const Sprite* sprite = o.get<Sprite>();
+  JsonSpot s = spot_.at(n);
+  if (!sprite || sprite->picture.image.rfind(kRegionKind, 0) != 0)
+    s.fail("a region collider needs a sprite with a region:FILE.svg#ID picture on its object");
+  svg::SvgRegion region = loadRegion(sprite->picture.image.substr(kRegionKind.size()), s);
+  pieces.clear();
+  addPieces(region.corners(sprite->picture.size, kRegionTolerance), s, pieces);
 }
 
 void FieldReader::checkAsset(const std::string& relative, const JsonSpot& s, bool sound) const {
   if (std::string why = Assets::unsafeReason(relative); !why.empty()) s.fail("unsafe asset path \"" + relative + "\": " + why);
-  bool found = sound ? assets_.findSound(relative).has_value() : assets_.find(relative).has_value();
-  if (!found) s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+  std::string why = sound ? assets_.soundProblem(relative) : assets_.problem(relative);
+  if (why == "no such file") s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+  if (!why.empty()) s.fail(std::string(sound ? "sound" : "file") + " \"" + relative + "\": " + why);
+}
+
+// The region a "region:art/x.svg#id" picture names, read and checked now so that a
+// wrong id or an unsupported outline stops the load instead of drawing nothing.
+svg::SvgRegion FieldReader::loadRegion(const std::string& name, const JsonSpot& s) const {
+  std::string file, id, why;
+  if (!svg::splitRegionName(name, file, id)) s.fail("expected region:FILE.svg#ID, got \"region:" + name + "\"");
+  checkAsset(file, s, false);
+  std::ifstream in(*assets_.find(file), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto region = svg::SvgRegion::make(text, id, &why);
+  if (!region) s.fail(file + ": " + why);
+  return std::move(*region);
 }
 
 void FieldReader::asset(const char* n, std::string& v, AssetKind kind) {
@@ -164,10 +199,13 @@ void FieldReader::asset(const char* n, std::string& v, AssetKind kind) {
   JsonSpot s = spot_.at(n);
   readJson(*j, s, v);
   if (kind == AssetKind::Sound) return checkAsset(v, s, true);
-  static const char* kinds[] = {"glyph:", "emoji:", "shape:", "file:"};
-  bool known = false;
-  for (const char* k : kinds) known = known || v.rfind(k, 0) == 0;
-  if (!known) s.fail("expected glyph:X, emoji:X, shape:NAME or file:PATH, got \"" + v + "\"");
+  if (kind == AssetKind::Picture) {
+    static const char* kinds[] = {"glyph:", "emoji:", "shape:", "file:", "region:"};
+    bool known = false;
+    for (const char* k : kinds) known = known || v.rfind(k, 0) == 0;
+    if (!known) s.fail("expected glyph:X, emoji:X, shape:NAME, file:PATH or region:PATH#ID, got \"" + v + "\"");
+    if (v.rfind(kRegionKind, 0) == 0) loadRegion(v.substr(kRegionKind.size()), s);
+  }
   if (v.rfind("file:", 0) == 0) checkAsset(v.substr(5), s, false);
 }
 

@@ -11,6 +11,9 @@
 #include "platform/scene/JsonValues.h"
 
 namespace playroom {
+namespace svg {
+struct SvgRegion;
+}
 
 class Assets;
 class Scene;
@@ -34,6 +37,7 @@ class FieldReader final : public FieldVisitor {
   void namedValues(const char* n, NamedValuesSlot& slot) override;
   void choice(const char* n, int& v, std::initializer_list<const char*> words) override;
   void convexPieces(const char* outlineName, const char* listName, std::vector<std::vector<Vec2>>& pieces) override;
+  void regionPieces(const char* n, const GameObject& o, std::vector<std::vector<Vec2>>& pieces) override;
   void asset(const char* n, std::string& v, AssetKind kind) override;
   void check(const char* n, bool ok, const std::string& why) override;
 
@@ -52,6 +56,7 @@ class FieldReader final : public FieldVisitor {
   GameObject& at(const std::string& path, const JsonSpot& s) const;
   Target target(const std::string& text, const char* partName, const JsonSpot& s) const;
   void checkAsset(const std::string& relative, const JsonSpot& s, bool sound) const;
+  svg::SvgRegion loadRegion(const std::string& name, const JsonSpot& s) const;
 
   const nlohmann::json& j_;
   JsonSpot spot_;

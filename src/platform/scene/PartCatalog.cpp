@@ -4,6 +4,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
 #include "platform/parts/Material.h"
 #include "platform/parts/ParticleEffect.h"
 #include "platform/parts/SoundSource.h"
@@ -25,9 +26,9 @@ PartKind kind() {
 
 const std::vector<PartKind>& builtInParts() {
   static const std::vector<PartKind> kinds{
-      kind<Sprite>(),   kind<UIImage>(),  kind<TextLabel>(), kind<Button>(), kind<SoundSource>(),
-      kind<ParticleEffect>(), kind<Animator>(), kind<Material>(), kind<Camera>(), kind<Backdrop>(),
-      kind<Body2D>(),   kind<Collider2D>(), kind<WheelJoint2D>(),
+      kind<Sprite>(),     kind<Canvas>(),         kind<UIImage>(),  kind<TextLabel>(), kind<Button>(),
+      kind<SoundSource>(), kind<ParticleEffect>(), kind<Animator>(), kind<Material>(),  kind<Camera>(),
+      kind<Backdrop>(),   kind<Body2D>(),         kind<Collider2D>(), kind<WheelJoint2D>(),
   };
   return kinds;
 }

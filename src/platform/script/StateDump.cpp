@@ -77,6 +77,9 @@ class DumpVisitor final : public FieldVisitor {
     }
     out[listName] = a;
   }
+  void regionPieces(const char*, const GameObject&, std::vector<std::vector<Vec2>>& pieces) override {
+    convexPieces("", "pieces", pieces);
+  }
   void asset(const char* n, std::string& v, AssetKind) override { out[n] = v; }
   bool wantsState() const override { return true; }
 };
