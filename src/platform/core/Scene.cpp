@@ -209,6 +209,15 @@ class RemapVisitor final : public FieldVisitor {
   void value(const char*, Vec3&) override {}
   void value(const char*, Color&) override {}
   void value(const char*, std::vector<std::string>&) override {}
+  void value(const char*, std::vector<Color>&) override {}
+  void choice(const char*, int&, std::initializer_list<const char*>) override {}
+  void asset(const char*, std::string&, AssetKind) override {}
+  void convexPieces(const char*, const char*, std::vector<std::vector<Vec2>>&) override {}
+  void regionPieces(const char*, const GameObject&, std::vector<std::vector<Vec2>>&) override {}
+  void namedValues(const char*, NamedValuesSlot&) override {}  // values only, no references
+  void recordList(const char*, RecordListSlot& s) override {
+    for (size_t i = 0; i < s.size(); ++i) s.visit(i, *this);
+  }
   void reference(const char*, RefSlot& s) override {
     if (GameObject* m = mapped(s.get())) s.set(m, s.index());
   }
