@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/parts/Animator.h"
@@ -41,8 +42,7 @@ Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // The sprite's picture, or the pose of the first animator parameter that is on.
-Picture posed(const GameObject& o, const Picture& base) {
-  const Animator* a = o.get<Animator>();
+Picture posed(const Animator* a, const Picture& base) {
   if (!a) return base;
   for (const auto& [param, image] : a->poses)
     if (a->getBool(param)) {
@@ -56,8 +56,7 @@ Picture posed(const GameObject& o, const Picture& base) {
 // Where a material's main texture starts: its offset wrapped into [0, 1), in double
 // precision, so an offset that grows without bound costs the same and shows no drift
 // (an offset of 1e6 draws as 0). The texture's v runs up, screen rows down.
-Vec2 scrollOf(const GameObject& o) {
-  const Material* m = o.get<Material>();
+Vec2 scrollOf(const Material* m) {
   if (!m) return {};
   Vec2 off = m->getTextureOffset(kMainTexture);
   auto wrap = [](double v) {
@@ -67,13 +66,6 @@ Vec2 scrollOf(const GameObject& o) {
     return r >= 1 ? 0.0f : r;  // a hair below 1 rounds to 1 in float
   };
   return {wrap(off.x), wrap(-static_cast<double>(off.y))};
-}
-
-bool drawsSomething(const GameObject& o) { return o.get<Sprite>() || o.get<UIImage>() || o.get<TextLabel>(); }
-
-int drawOrder(const GameObject& o) {
-  const Sprite* s = o.get<Sprite>();
-  return s ? s->order : 0;
 }
 
 std::string_view pictureKind(const std::string& image) {
@@ -355,16 +347,36 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
-void SceneRenderer::drawParts(const GameObject& o, const View& v, bool ui) {
+SceneRenderer::Drawn SceneRenderer::Drawn::of(const GameObject& o) {
+  // By exact type: the parts are final in practice, and a type compare costs a fraction
+  // of a dynamic_cast, which every frame would pay for every object and kind.
+  Drawn d;
+  d.object = &o;
+  for (const auto& part : o.parts()) {
+    const Component* c = part.get();
+    const std::type_info& t = typeid(*c);
+    if (t == typeid(Sprite)) d.sprite = static_cast<const Sprite*>(c);
+    else if (t == typeid(UIImage)) d.image = static_cast<const UIImage*>(c);
+    else if (t == typeid(TextLabel)) d.label = static_cast<const TextLabel*>(c);
+    else if (t == typeid(Button)) d.button = static_cast<const Button*>(c);
+    else if (t == typeid(Material)) d.material = static_cast<const Material*>(c);
+    else if (t == typeid(Animator)) d.animator = static_cast<const Animator*>(c);
+    else if (t == typeid(Backdrop)) d.backdrop = static_cast<const Backdrop*>(c);
+  }
+  return d;
+}
+
+void SceneRenderer::drawParts(const Drawn& d, const View& v, bool ui) {
+  const GameObject& o = *d.object;
   Vec3 p = o.position();
   Vec2 c = v.toScreen(p.x, p.y);
-  const Button* button = o.get<Button>();
+  const Button* button = d.button;
   float k = ui && button && button->pressed ? kPressedShade : 1;
   auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * v.ppu, size.y * v.ppu, -o.rotation()}; };
-  const UIImage* img = o.get<UIImage>();
+  const UIImage* img = d.image;
   if (img) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
-  if (auto* s = o.get<Sprite>()) drawPicture(posed(o, s->picture), shade(s->color, k), place(s->picture.size), scrollOf(o));
-  if (auto* label = o.get<TextLabel>()) {
+  if (auto* s = d.sprite) drawPicture(posed(d.animator, s->picture), shade(s->color, k), place(s->picture.size), scrollOf(d.material));
+  if (auto* label = d.label) {
     Vec2 box{0, 0};
     if (button) box = button->size;
     else if (img) box = img->picture.size;
@@ -388,18 +400,26 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
 
     // The world first, by sprite order and then scene order; then screen space over it,
     // in scene order. Whether an object is on a canvas is asked once a frame.
-    std::vector<const GameObject*> inWorld, onScreen;
+    std::vector<Drawn>& inWorld = inWorld_;
+    std::vector<Drawn>& onScreen = onScreen_;
+    inWorld.clear();
+    onScreen.clear();
+    CanvasWalk walk;
     scene->forEach([&](GameObject& o) {
+      walk.enter(o);
       if (!o.activeInScene()) return;
-      if (auto* b = o.get<Backdrop>()) drawBackdrop(*b);
-      if (!drawsSomething(o)) return;
-      (onCanvas(o) ? onScreen : inWorld).push_back(&o);
+      Drawn d = Drawn::of(o);
+      if (d.backdrop) drawBackdrop(*d.backdrop);
+      if (!d.drawsSomething()) return;
+      (walk.onCanvas() ? onScreen : inWorld).push_back(d);
     });
-    std::stable_sort(inWorld.begin(), inWorld.end(),
-                     [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
-    for (const GameObject* o : inWorld) drawParts(*o, world, false);
+    auto order = [](const Drawn& d) { return d.sprite ? d.sprite->order : 0; };
+    std::stable_sort(inWorld.begin(), inWorld.end(), [&](const Drawn& a, const Drawn& b) { return order(a) < order(b); });
+    for (const Drawn& d : inWorld) drawParts(d, world, false);
     const View ui{0, 0, kUiUnit};
-    for (const GameObject* o : onScreen) drawParts(*o, ui, true);
+    for (const Drawn& d : onScreen) drawParts(d, ui, true);
+    inWorld.clear();  // no pointer into the scene outlives the frame; the room stays
+    onScreen.clear();
 
     scene->forEach([&](GameObject& o) {
       if (!o.activeInScene()) return;

@@ -18,11 +18,13 @@ bool inside(Vec2 p, Vec3 center, Vec2 size) {
 
 UISystem::Hit UISystem::hitTest(const Scene& scene, Vec2 p) const {
   Hit hit;
+  CanvasWalk walk;
   scene.forEach([&](GameObject& o) {
+    walk.enter(o);
     if (!o.activeInScene()) return;
     auto* b = o.get<Button>();
     auto* img = o.get<UIImage>();
-    if ((!b && !img) || !onCanvas(o)) return;  // only screen space takes the pointer
+    if ((!b && !img) || !walk.onCanvas()) return;  // only screen space takes the pointer
     Vec3 c = o.position();
     if (b && inside(p, c, b->size)) {
       hit = {&o, b};
