@@ -3,7 +3,8 @@
 words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 
 The same lists always give the same files. Run it from anywhere:
-    python3 tools/make_word_scenes.py
+    python3 tools/make_word_scenes.py [--out DIR]
+PLAYROOM_WORD_LISTS=FILE reads other word lists (tests).
 The backdrop, the keyboard, the home button and the game-over panel come from
 tools/make_scenes.py (camera() and the prefabs it writes).
 """
@@ -18,9 +19,22 @@ LISTS = os.path.join(base.ROOT, "data", "words", "word_lists.json")
 INK = "#2b2d42"
 
 
-def load_lists():
-    with open(LISTS, encoding="utf-8") as f:
-        lists = json.load(f)
+def load_lists(path=LISTS):
+    """The word lists; a word that is not UTF-8 stops the tool with its line and the word."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        start = raw.rfind(b'"', 0, e.start) + 1
+        end = raw.find(b'"', e.end)
+        word = raw[start:end if end >= 0 else len(raw)][:80].decode("utf-8", "backslashreplace")
+        line = raw.count(b"\n", 0, e.start) + 1
+        sys.exit("%s:%d: the word \"%s\" is not UTF-8 (byte 0x%02x)" % (path, line, word, raw[e.start]))
+    try:
+        lists = json.loads(text)
+    except json.JSONDecodeError as e:
+        sys.exit("%s:%d: malformed JSON: %s" % (path, e.lineno, e.msg))
     lists.pop("_about", None)
     return lists
 
@@ -231,11 +245,12 @@ def spelling_scene(entries):
 
 
 def main():
-    lists = load_lists()
+    base.read_out_dir("Writes the word games' scenes and their spoken words.")
+    lists = load_lists(os.environ.get("PLAYROOM_WORD_LISTS", LISTS))
     check("picture_words", lists["picture_words"], 7, at_least=26)
     if [e[0][0] for e in lists["picture_words"]] != list(base.LETTERS):
         sys.exit("picture_words: one word per letter, A to Z in order")
-    with open(os.path.join(base.ROOT, "data", "speech", "words.txt"), "w", encoding="utf-8") as f:
+    with open(base.out_path("speech/words.txt"), "w", encoding="utf-8") as f:
         f.write(speech_list(lists))
     base.write("scenes/03_picture_words.json", picture_words_scene("Picture Words", "GameManager3", lists["picture_words"], {}))
     check("hidden_words", lists["hidden_words"], 7, at_least=24)

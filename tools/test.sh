@@ -13,6 +13,8 @@ run() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The browser build, played in headless Chromium against the desktop build's dumps.
+bash tools/web.sh test build/test/playroom
 if [ "${1:-}" != quick ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   run build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPLAYROOM_SANITIZE=ON -DPLAYROOM_BENCH=OFF

@@ -10,6 +10,11 @@
 namespace playroom {
 
 struct AppOptions {
+  // Limits: the shortest frame time (a wait of one second is then 10,000 frames) and
+  // the biggest window (an 8K screen).
+  static constexpr double kMinDt = 0.0001;
+  static constexpr uint64_t kMaxWidth = 7680, kMaxHeight = 4320;
+
   bool headless = false;
   int scene = 0;
   uint64_t seed = 1;

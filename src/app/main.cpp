@@ -1,5 +1,5 @@
 // Playroom: the main menu and its games, in a window or headless under a script.
-#include <fstream>
+#include <cstdlib>  // defines __GLIBC__
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -7,10 +7,13 @@
 
 #include "app/AllScripts.h"
 #include "app/Options.h"
+#include "app/PageRun.h"
 #include "app/WindowRun.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StopSignals.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneError.h"
 #include "platform/script/ScriptedRun.h"
@@ -19,19 +22,15 @@ using namespace playroom;
 
 namespace {
 int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
-  std::ifstream in(o.script);
-  if (!in) {
-    std::cerr << "playroom: cannot read script " << o.script << '\n';
-    return 2;
-  }
   RecordingAdsClient ads;
   SilentAudio audio;
   Engine engine(registry, config, ads, audio);
+  engine.checkAllScenes();  // the built scenes end here, before the run
   engine.loadSceneNow(o.scene);
   ScriptedRun run(
       engine, o.dt, [&] { engine.frame(o.dt); },
       [&](const std::filesystem::path& p, std::string* err) { return writeScreenshot(engine, p, err); });
-  return run.run(in, std::cout, std::cerr);
+  return run.runFile(o.script, std::cout, std::cerr);
 }
 }  // namespace
 
@@ -49,12 +48,17 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return *e.what() ? 2 : 0;
   }
+  catchStopSignals();
   ScriptRegistry registry;
   registerAllScripts(registry);
   EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,
                       options.seed};
   try {
+#ifdef __EMSCRIPTEN__
+    return options.headless ? runHeadless(options, registry, config) : runInPage(options, registry, config);
+#else
     return options.headless ? runHeadless(options, registry, config) : runInWindow(options, registry, config);
+#endif
   } catch (const SceneError& e) {
     std::cerr << "playroom: bad scene data: " << e.what() << '\n';
     return 1;

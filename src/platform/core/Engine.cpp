@@ -1,12 +1,14 @@
 #include "platform/core/Engine.h"
 
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <iostream>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/MissingReference.h"
 #include "platform/parts/ParticleEffect.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScriptCall.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/services/UISystem.h"
 #include "platform/physics/Physics2D.h"
@@ -41,12 +43,31 @@ void Engine::loadSceneNow(int number) {
   if (file.empty())
     throw SceneError("scene " + std::to_string(number), "", "no scene file in " + (config_.dataDir / "scenes").string());
   // The new scene is built before the old one ends, so that a fault in its data leaves
-  // the old one untouched.
+  // the old one untouched; its scripts wake once the old scene has ended.
   std::unique_ptr<Scene> next = SceneLoader(*this).load(number, file);
+  scene_.reset();
   scene_ = std::move(next);
+  scene_->endBuild();
   ui_->sceneChanged();
   physicsDebt_ = 0;
   ads_.sceneLoaded(number);
+}
+
+std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() const {
+  std::set<int> numbers;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
+      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
+  }
+  std::vector<std::unique_ptr<Scene>> built;
+  for (int n : numbers)
+    // Built only: without endBuild no script claims its instance, wakes or starts.
+    if (std::filesystem::path file = sceneFile(n); !file.empty())
+      built.push_back(SceneLoader(const_cast<Engine&>(*this)).load(n, file));
+  return built;
 }
 
 void Engine::requestLoad(int number) {
@@ -79,28 +100,30 @@ void Engine::quit() {
 }
 
 namespace {
-bool inPlay(const Behaviour& b) { return b.gameObject().exists() && b.gameObject().activeInScene(); }
+bool inPlay(const Behaviour& b) { return b.gameObject().inPlay(); }
 
 // Calls a hook on every started script in play. Indexes, not iterators: a hook may add
 // scripts (pool copies), which join from the next phase on.
 template <class F>
-void eachInPlay(Scene& scene, F&& hook) {
+void eachInPlay(Scene& scene, Hook name, F&& hook) {
   const auto& list = scene.behaviours();
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i];
-    if (b->started() && inPlay(*b)) guarded([&] { hook(*b); });
+    if (b->started() && inPlay(*b)) callScript(*b, name, [&] { hook(*b); });
   }
 }
 }  // namespace
 
 void Engine::runStarts() {
+  // Only after a script that has not started came into play.
+  if (!scene_->takeStartsPending()) return;
   const auto& list = scene_->behaviours();
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];
     if (b->started_ || !inPlay(*b)) continue;
     b->started_ = true;
-    guarded([&] { b->start(); });
+    callScript(*b, Hook::Start, [&] { b->start(); });
   }
 }
 
@@ -109,7 +132,7 @@ void Engine::runPhysics(double dt) {
   int steps = 0;
   // The slack keeps a 1/50 s frame from alternating between zero and two steps.
   while (physicsDebt_ + 1e-9 >= kFixedStep && steps < kMaxStepsPerFrame) {
-    eachInPlay(*scene_, [](Behaviour& b) { b.fixedUpdate(); });
+    eachInPlay(*scene_, Hook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
     scene_->physics().step(static_cast<float>(kFixedStep));
     physicsDebt_ -= kFixedStep;
     ++steps;
@@ -133,13 +156,12 @@ void Engine::frame(double dt) {
   runStarts();
   ui_->process(*scene_, input_);
   runPhysics(dt);
-  eachInPlay(*scene_, [](Behaviour& b) { b.update(); });
+  eachInPlay(*scene_, Hook::Update, [](Behaviour& b) { b.update(); });
   scene_->routines().resume(time_.now(), time_.frame());
-  eachInPlay(*scene_, [](Behaviour& b) { b.lateUpdate(); });
+  eachInPlay(*scene_, Hook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
   float fdt = static_cast<float>(dt);
-  scene_->forEach([&](GameObject& o) {
-    if (auto* p = o.get<ParticleEffect>(); p && p->playing()) p->simulate(fdt);
-  });
+  for (ParticleEffect* p : scene_->inPlay<ParticleEffect>())
+    if (p->playing()) p->simulate(fdt);
   finishLoad();
 }
 
@@ -147,11 +169,16 @@ void Engine::finishLoad() {
   if (!pendingLoad_) return;
   int number = *pendingLoad_;
   pendingLoad_.reset();
-  if (!sceneExists(number)) {
-    if (onMissingScene) onMissingScene(number);
-    return;
+  try {
+    if (!sceneExists(number)) {
+      if (onMissingScene) onMissingScene(number);
+      return;
+    }
+    loadSceneNow(number);
+  } catch (const SceneError& e) {
+    // The data changed since the start-up check: the child stays where it is.
+    std::cerr << "playroom: bad scene data: " << e.what() << '\n';
   }
-  loadSceneNow(number);
 }
 
 }  // namespace playroom

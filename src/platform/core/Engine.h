@@ -9,8 +9,13 @@
 //   4. update      every script in play
 //   5. routines    timed routines whose wait is over resume
 //   6. late        lateUpdate of every script in play; particles move
-//   7. load        a requested scene load takes effect: the old scene's objects and
-//                  routines end, the new scene is built from its data
+//   7. load        a requested scene load takes effect: the new scene is built from its
+//                  data, then the old scene ends (onDisable, routines end, `instance`
+//                  cleared), then the new one wakes (`instance`, awake, onEnable)
+// onEnable / onDisable are not a phase: they run at the moment an object comes into or
+// goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
+// parts in play that physics, the UI and drawing read change at that moment too.
+// Every call into a script goes through the script guard (ScriptCall.h).
 // While an interstitial ad covers the game, frames pass without game time.
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/AdsClient.h"
 #include "platform/services/Assets.h"
@@ -50,7 +56,14 @@ class Engine {
 
   // Loads a scene at once (start-up, tests). Throws SceneError for bad scene data.
   void loadSceneNow(int number);
+  // Builds every scene of the data folder without starting it, so that a broken install
+  // fails at start with the SceneError instead of when the child opens that game. No
+  // script runs and nothing of this engine changes; the scenes come back built, none in
+  // play, for the caller to drop (on the thread that runs the game: their end touches
+  // the scripts' static state).
+  std::vector<std::unique_ptr<Scene>> checkAllScenes() const;
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
+  // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number);
   bool sceneExists(int number) const;
   std::filesystem::path sceneFile(int number) const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/parts/Animator.h"
@@ -42,7 +41,8 @@ Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // The sprite's picture, or the pose of the first animator parameter that is on.
-Picture posed(const Animator* a, const Picture& base) {
+Picture posed(const GameObject& o, const Picture& base) {
+  const Animator* a = o.part<Animator>();
   if (!a) return base;
   for (const auto& [param, image] : a->poses)
     if (a->getBool(param)) {
@@ -56,7 +56,8 @@ Picture posed(const Animator* a, const Picture& base) {
 // Where a material's main texture starts: its offset wrapped into [0, 1), in double
 // precision, so an offset that grows without bound costs the same and shows no drift
 // (an offset of 1e6 draws as 0). The texture's v runs up, screen rows down.
-Vec2 scrollOf(const Material* m) {
+Vec2 scrollOf(const GameObject& o) {
+  const Material* m = o.part<Material>();
   if (!m) return {};
   Vec2 off = m->getTextureOffset(kMainTexture);
   auto wrap = [](double v) {
@@ -66,6 +67,13 @@ Vec2 scrollOf(const Material* m) {
     return r >= 1 ? 0.0f : r;  // a hair below 1 rounds to 1 in float
   };
   return {wrap(off.x), wrap(-static_cast<double>(off.y))};
+}
+
+bool drawsSomething(const GameObject& o) { return o.part<Sprite>() || o.part<UIImage>() || o.part<TextLabel>(); }
+
+int drawOrder(const GameObject& o) {
+  const Sprite* s = o.part<Sprite>();
+  return s ? s->order : 0;
 }
 
 std::string_view pictureKind(const std::string& image) {
@@ -347,36 +355,30 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
-SceneRenderer::Drawn SceneRenderer::Drawn::of(const GameObject& o) {
-  // By exact type: the parts are final in practice, and a type compare costs a fraction
-  // of a dynamic_cast, which every frame would pay for every object and kind.
-  Drawn d;
-  d.object = &o;
-  for (const auto& part : o.parts()) {
-    const Component* c = part.get();
-    const std::type_info& t = typeid(*c);
-    if (t == typeid(Sprite)) d.sprite = static_cast<const Sprite*>(c);
-    else if (t == typeid(UIImage)) d.image = static_cast<const UIImage*>(c);
-    else if (t == typeid(TextLabel)) d.label = static_cast<const TextLabel*>(c);
-    else if (t == typeid(Button)) d.button = static_cast<const Button*>(c);
-    else if (t == typeid(Material)) d.material = static_cast<const Material*>(c);
-    else if (t == typeid(Animator)) d.animator = static_cast<const Animator*>(c);
-    else if (t == typeid(Backdrop)) d.backdrop = static_cast<const Backdrop*>(c);
-  }
-  return d;
+const std::vector<const GameObject*>& SceneRenderer::drawnObjects(const Scene& scene) {
+  if (drawnSceneSerial_ == scene.serial() && drawnPlayVersion_ == scene.playVersion()) return drawnObjects_;
+  drawnObjects_.clear();
+  for (const Sprite* p : scene.inPlay<Sprite>()) drawnObjects_.push_back(&p->gameObject());
+  for (const UIImage* p : scene.inPlay<UIImage>()) drawnObjects_.push_back(&p->gameObject());
+  for (const TextLabel* p : scene.inPlay<TextLabel>()) drawnObjects_.push_back(&p->gameObject());
+  std::sort(drawnObjects_.begin(), drawnObjects_.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sceneOrder() < b->sceneOrder(); });
+  drawnObjects_.erase(std::unique(drawnObjects_.begin(), drawnObjects_.end()), drawnObjects_.end());
+  drawnSceneSerial_ = scene.serial();
+  drawnPlayVersion_ = scene.playVersion();
+  return drawnObjects_;
 }
 
-void SceneRenderer::drawParts(const Drawn& d, const View& v, bool ui) {
-  const GameObject& o = *d.object;
+void SceneRenderer::drawParts(const GameObject& o, const View& v, bool ui) {
   Vec3 p = o.position();
   Vec2 c = v.toScreen(p.x, p.y);
-  const Button* button = d.button;
+  const Button* button = o.part<Button>();
   float k = ui && button && button->pressed ? kPressedShade : 1;
   auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * v.ppu, size.y * v.ppu, -o.rotation()}; };
-  const UIImage* img = d.image;
+  const UIImage* img = o.part<UIImage>();
   if (img) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
-  if (auto* s = d.sprite) drawPicture(posed(d.animator, s->picture), shade(s->color, k), place(s->picture.size), scrollOf(d.material));
-  if (auto* label = d.label) {
+  if (auto* s = o.part<Sprite>()) drawPicture(posed(o, s->picture), shade(s->color, k), place(s->picture.size), scrollOf(o));
+  if (auto* label = o.part<TextLabel>()) {
     Vec2 box{0, 0};
     if (button) box = button->size;
     else if (img) box = img->picture.size;
@@ -388,43 +390,32 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
   // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.
-  const Backdrop* backdrop = nullptr;
-  if (scene)
-    scene->forEach([&](GameObject& o) {
-      if (!backdrop && o.activeInScene()) backdrop = o.get<Backdrop>();
-    });
-  if (!backdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
+  // What is in play comes from the scene's lists of parts in play (scene order), not
+  // from a walk of the scene; the UI's objects are gathered again only when the scene's
+  // play version moved.
+  bool anyBackdrop = scene && scene->anyInPlay<Backdrop>();
+  if (!anyBackdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
 
   if (scene) {
     View world = View::of(cam);
 
     // The world first, by sprite order and then scene order; then screen space over it,
-    // in scene order. Whether an object is on a canvas is asked once a frame.
-    std::vector<Drawn>& inWorld = inWorld_;
-    std::vector<Drawn>& onScreen = onScreen_;
-    inWorld.clear();
-    onScreen.clear();
-    CanvasWalk walk;
-    scene->forEach([&](GameObject& o) {
-      walk.enter(o);
-      if (!o.activeInScene()) return;
-      Drawn d = Drawn::of(o);
-      if (d.backdrop) drawBackdrop(*d.backdrop);
-      if (!d.drawsSomething()) return;
-      (walk.onCanvas() ? onScreen : inWorld).push_back(d);
-    });
-    auto order = [](const Drawn& d) { return d.sprite ? d.sprite->order : 0; };
-    std::stable_sort(inWorld.begin(), inWorld.end(), [&](const Drawn& a, const Drawn& b) { return order(a) < order(b); });
-    for (const Drawn& d : inWorld) drawParts(d, world, false);
+    // in scene order. The objects come from the scene's lists of parts in play (kept
+    // while nothing comes into or goes out of play); whether an object is on a canvas is
+    // asked once a frame.
+    for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
+    inWorld_.clear();
+    onScreen_.clear();
+    for (const GameObject* o : drawnObjects(*scene)) (onCanvas(*o) ? onScreen_ : inWorld_).push_back(o);
+    std::stable_sort(inWorld_.begin(), inWorld_.end(),
+                     [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
+    for (const GameObject* o : inWorld_) drawParts(*o, world, false);
     const View ui{0, 0, kUiUnit};
-    for (const Drawn& d : onScreen) drawParts(d, ui, true);
-    inWorld.clear();  // no pointer into the scene outlives the frame; the room stays
-    onScreen.clear();
+    for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
 
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene()) return;
-      auto* fx = o.get<ParticleEffect>();
-      if (!fx || fx->live().empty()) return;
+    for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
+      const GameObject& o = fx->gameObject();
+      if (fx->live().empty()) continue;
       View v = onCanvas(o) ? View{0, 0, kUiUnit} : world;
       Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
       for (const Particle& q : fx->live()) {
@@ -434,7 +425,7 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
         float d = q.size * v.ppu;
         drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
       }
-    });
+    }
   }
 
   if (ads) drawAds(ads->adsView());

@@ -19,16 +19,11 @@
 #include "platform/render/TextureCache.h"
 
 namespace playroom {
-class Animator;
 class Backdrop;
-class Button;
-class Material;
-class Sprite;
-class TextLabel;
-class UIImage;
 class Engine;
 class GameObject;
 class Scene;
+class Sprite;
 struct Picture;
 }  // namespace playroom
 
@@ -76,6 +71,9 @@ class SceneRenderer {
 
   void begin();
   void finish();
+  // The scene's UI objects in play (a UI image, label or button), in scene order.
+  // Every object in play that draws a sprite, image or label, in scene order.
+  const std::vector<const GameObject*>& drawnObjects(const Scene& scene);
   void drawBackdrop(const Backdrop& b);
   // scroll: a repeating texture's offset, wrapped into [0, 1) of its width and height
   // (a material's "_MainTex"); the picture is drawn shifted by it, its pieces joined.
@@ -85,21 +83,8 @@ class SceneRenderer {
   // emUnits: the text's em in units of unitPx reference pixels (UI or world units).
   void drawText(const std::string& text, float emUnits, float unitPx, bool bold, bool emoji, Color color, Place box);
   struct View;
-  // The parts of an object that drawing reads, found in one pass over its parts.
-  struct Drawn {
-    const GameObject* object = nullptr;
-    const Sprite* sprite = nullptr;
-    const UIImage* image = nullptr;
-    const TextLabel* label = nullptr;
-    const Button* button = nullptr;
-    const Material* material = nullptr;
-    const Animator* animator = nullptr;
-    const Backdrop* backdrop = nullptr;
-    static Drawn of(const GameObject& o);
-    bool drawsSomething() const { return sprite || image || label; }
-  };
   // The object's image, sprite and label, in that order, through the view.
-  void drawParts(const Drawn& d, const View& view, bool ui);
+  void drawParts(const GameObject& o, const View& view, bool ui);
   void drawRounded(Color color, Place at);
   int cornerPx(int w, int h) const;
   void fillRect(Color color, float x, float y, float w, float h);
@@ -137,7 +122,9 @@ class SceneRenderer {
   int backdropW_ = 0, backdropH_ = 0;
   int prepareW_ = kFrameWidth, prepareH_ = kFrameHeight;
   std::vector<DrawCall> calls_;
-  std::vector<Drawn> inWorld_, onScreen_;  // this frame's, kept for their room
+  std::vector<const GameObject*> drawnObjects_;  // kept while the scene's play version stays
+  uint64_t drawnSceneSerial_ = 0, drawnPlayVersion_ = 0;
+  std::vector<const GameObject*> inWorld_, onScreen_;  // this frame's, reused
   uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
   uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
 };

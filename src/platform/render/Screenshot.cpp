@@ -39,8 +39,13 @@ bool shoot(const std::filesystem::path& png, std::string* error, const Assets& a
     SDL_RenderFlush(sdl.get());
   }
   if (png.empty()) return true;
+  // A missing folder is the caller's mistake (a typing error in a path): nothing is
+  // made on its behalf.
   std::error_code ec;
-  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+  if (png.has_parent_path() && !std::filesystem::is_directory(png.parent_path(), ec)) {
+    if (error) *error = "no folder " + png.parent_path().string();
+    return false;
+  }
   return savePng(surface.get(), png, error);
 }
 

@@ -31,8 +31,14 @@ namespace {
 
 void checkAsset(const std::string& relative, const JsonSpot& s, const Assets& assets, bool sound) {
   if (std::string why = Assets::unsafeReason(relative); !why.empty()) s.fail("unsafe asset path \"" + relative + "\": " + why);
-  bool found = sound ? assets.findSound(relative).has_value() : assets.find(relative).has_value();
-  if (!found) s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+  std::string why = sound ? assets.soundProblem(relative) : assets.problem(relative);
+  if (why == "no such file") s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+  if (!why.empty()) s.fail(std::string(sound ? "sound" : "file") + " \"" + relative + "\": " + why);
+}
+
+// A picture given as file:PATH must be a usable file inside the data folders.
+void checkPictureFile(const std::string& picture, const JsonSpot& s, const Assets& assets) {
+  if (picture.rfind("file:", 0) == 0) checkAsset(picture.substr(5), s, assets, false);
 }
 
 constexpr std::string_view kRegionKind = "region:";
@@ -43,9 +49,9 @@ svg::SvgRegion loadRegion(const std::string& name, const JsonSpot& s, const Asse
   std::string file, id, why;
   if (!svg::splitRegionName(name, file, id)) s.fail("expected region:FILE.svg#ID, got \"region:" + name + "\"");
   checkAsset(file, s, assets, false);
-  std::ifstream in(*assets.find(file), std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto region = svg::SvgRegion::make(text, id, &why);
+  std::optional<std::string> text = readDataFile(*assets.find(file), DataFileLimits::kPictureBytes, &why);
+  if (!text) s.fail(file + ": " + why);
+  auto region = svg::SvgRegion::make(*text, id, &why);
   if (!region) s.fail(file + ": " + why);
   return std::move(*region);
 }
@@ -56,7 +62,7 @@ void readPicture(JsonObjectReader& r, Picture& p, const Assets& assets) {
     bool known = false;
     for (const char* k : kinds) known = known || p.image.rfind(k, 0) == 0;
     if (!known) r.spot().at("picture").fail("expected glyph:X, emoji:X, shape:NAME, file:PATH or region:PATH#ID, got \"" + p.image + "\"");
-    if (p.image.rfind("file:", 0) == 0) checkAsset(p.image.substr(5), r.spot().at("picture"), assets, false);
+    checkPictureFile(p.image, r.spot().at("picture"), assets);
     if (p.image.rfind(kRegionKind, 0) == 0) loadRegion(p.image.substr(kRegionKind.size()), r.spot().at("picture"), assets);
   }
   r.opt("size", p.size);
@@ -106,20 +112,39 @@ void readPolygonPieces(JsonObjectReader& r, Collider2D& c) {
   for (auto& [outline, spot] : outlines) addPieces(outline, spot, c);
 }
 
+// One part {...}, or several of a kind [{...}, {...}] attached in list order.
 template <class Part, class F>
 void part(JsonObjectReader& obj, const char* key, GameObject& o, F&& fill) {
   const json* j = obj.raw(key);
   if (!j) return;
-  JsonObjectReader r(*j, obj.spot().at(key));
-  auto p = std::make_unique<Part>();
-  fill(r, *p);
-  r.finish();
-  o.attach(std::move(p));
+  auto one = [&](const json& pj, JsonSpot spot) {
+    JsonObjectReader r(pj, spot);
+    auto p = std::make_unique<Part>();
+    fill(r, *p);
+    r.finish();
+    o.attach(std::move(p));
+  };
+  if (!j->is_array()) return one(*j, obj.spot().at(key));
+  for (size_t i = 0; i < j->size(); ++i) one((*j)[i], obj.spot().at(key).at(i));
+}
+
+// A part that lists its own fields: attached now, its fields read with the scripts'.
+template <class Part>
+void listed(JsonObjectReader& obj, const char* key, GameObject& o, std::vector<DeferredFields>& later) {
+  const json* j = obj.raw(key);
+  if (!j) return;
+  auto one = [&](const json& pj, const JsonSpot& spot) {
+    if (!pj.is_object()) spot.fail("expected an object {...}, got " + pj.dump());
+    Part& p = o.add<Part>();
+    later.push_back({pj, spot.path, [&p](FieldVisitor& v) { p.fields(v); }});
+  };
+  if (!j->is_array()) return one(*j, obj.spot().at(key));
+  for (size_t i = 0; i < j->size(); ++i) one((*j)[i], obj.spot().at(key).at(i));
 }
 
 }  // namespace
 
-const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets) {
+const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets, std::vector<DeferredFields>& later) {
   part<Sprite>(obj, "sprite", o, [&](JsonObjectReader& r, Sprite& s) {
     readPicture(r, s.picture, assets);
     r.opt("color", s.color);
@@ -162,7 +187,10 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     if (const json* poses = r.raw("poses")) {
       JsonSpot s = r.spot().at("poses");
       if (!poses->is_object()) s.fail("expected {\"parameter\": \"picture\"}");
-      for (auto it = poses->begin(); it != poses->end(); ++it) readJson(*it, s.at(it.key()), a.poses[it.key()]);
+      for (auto it = poses->begin(); it != poses->end(); ++it) {
+        readJson(*it, s.at(it.key()), a.poses[it.key()]);
+        checkPictureFile(a.poses[it.key()], s.at(it.key()), assets);
+      }
     }
   });
   part<Material>(obj, "material", o, [&](JsonObjectReader& r, Material& m) {
@@ -248,18 +276,8 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("friction", c.friction);
     r.opt("bounciness", c.bounciness);
   });
-  part<WheelJoint2D>(obj, "wheelJoint", o, [&](JsonObjectReader& r, WheelJoint2D& w) {
-    r.opt("connectedBody", w.connectedBody);
-    r.opt("anchor", w.anchor);
-    r.opt("connectedAnchor", w.connectedAnchor);
-    r.opt("suspensionAngle", w.suspensionAngle);
-    r.opt("useMotor", w.useMotor);
-    r.opt("motorSpeed", w.motorSpeed);
-    r.opt("maxMotorTorque", w.maxMotorTorque);
-    r.opt("frequency", w.frequency);
-    r.opt("dampingRatio", w.dampingRatio);
-    r.opt("breakTorque", w.breakTorque);
-  });
+  // Read once every object exists: the wheel may come later in the file.
+  listed<WheelJoint2D>(obj, "wheelJoint", o, later);
   return onClick;
 }
 

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/services/DataFile.h"
+
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/scene/PartReaders.h"
@@ -40,8 +43,9 @@ class FieldReader final : public FieldVisitor {
       slot.set(nullptr);
       return;
     }
-    if (!j->is_string()) s.fail("expected an object path or null, got " + j->dump());
-    set(slot, j->get<std::string>(), s);
+    if (!j->is_string()) s.fail("expected an object path or null, got " + shown(*j));
+    Target t = target(j->get<std::string>(), slot.partName(), s);
+    if (!slot.set(t.object, t.index)) s.fail(missing(*t.object, slot.partName(), t.index));
   }
 
   void referenceList(const char* n, RefListSlot& slot) override {
@@ -53,22 +57,22 @@ class FieldReader final : public FieldVisitor {
       // "Parent/*": the children of Parent, in child order.
       std::string p = j->get<std::string>();
       if (p.size() < 2 || p.compare(p.size() - 2, 2, "/*") != 0)
-        s.fail("expected a list of object paths or \"Parent/*\", got " + j->dump());
+        s.fail("expected a list of object paths or \"Parent/*\", got " + shown(*j));
       GameObject& parent = at(p.substr(0, p.size() - 2), s);
       for (GameObject* c : parent.children())
-        if (!slot.push(c)) s.fail("object \"" + c->path() + "\" has no " + slot.partName());
+        if (!slot.push(c)) s.fail(missing(*c, slot.partName(), 0));
       return;
     }
-    if (!j->is_array()) s.fail("expected a list of object paths, got " + j->dump());
+    if (!j->is_array()) s.fail("expected a list of object paths, got " + shown(*j));
     for (size_t i = 0; i < j->size(); ++i) {
       const json& e = (*j)[i];
       if (e.is_null()) {
         slot.push(nullptr);
         continue;
       }
-      if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + e.dump());
-      GameObject& o = at(e.get<std::string>(), s.at(i));
-      if (!slot.push(&o)) s.at(i).fail("object \"" + o.path() + "\" has no " + slot.partName());
+      if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + shown(e));
+      Target t = target(e.get<std::string>(), slot.partName(), s.at(i));
+      if (!slot.push(t.object, t.index)) s.at(i).fail(missing(*t.object, slot.partName(), t.index));
     }
   }
 
@@ -92,9 +96,25 @@ class FieldReader final : public FieldVisitor {
     if (!o) s.fail("no object at path \"" + path + "\"");
     return *o;
   }
-  void set(RefSlot& slot, const std::string& path, const JsonSpot& s) {
-    GameObject& o = at(path, s);
-    if (!slot.set(&o)) s.fail("object \"" + path + "\" has no " + slot.partName());
+  struct Target {
+    GameObject* object;
+    size_t index;
+  };
+  // "Path" or "Path#part[N]"; the named kind must be the one the field holds.
+  Target target(const std::string& text, const char* partName, const JsonSpot& s) const {
+    PartReference ref;
+    if (std::string why = PartReference::parse(text, ref); !why.empty()) s.fail(why + ", got \"" + text + "\"");
+    if (!ref.part.empty() && ref.part != partName)
+      s.fail("\"" + text + "\" names a " + ref.part + ", but this field holds " + article(partName));
+    return {&at(ref.path, s), ref.index};
+  }
+  static std::string article(const std::string& partName) {
+    bool vowel = !partName.empty() && std::string("aeiouAEIOU").find(partName[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + partName;
+  }
+  static std::string missing(const GameObject& o, const char* partName, size_t index) {
+    std::string which = index == 0 ? partName : std::string(partName) + "[" + std::to_string(index) + "]";
+    return "object \"" + o.path() + "\" has no " + which;
   }
 
   const json& j_;
@@ -111,32 +131,44 @@ std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDi
   char prefix[4];
   std::snprintf(prefix, sizeof prefix, "%02d_", number);
   std::error_code ec;
-  std::filesystem::path best;
+  std::vector<std::filesystem::path> found;
   for (const auto& e : std::filesystem::directory_iterator(dataDir / "scenes", ec)) {
     std::string name = e.path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".json" && (best.empty() || e.path() < best)) best = e.path();
+    if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".json") found.push_back(e.path());
   }
-  return best;
+  if (found.size() > 1) {
+    // A stray copy (00_menu_old.json) must not silently take the place of the scene.
+    std::sort(found.begin(), found.end());
+    std::string names;
+    for (const auto& f : found) names += (names.empty() ? "" : ", ") + f.filename().string();
+    throw SceneError("scene " + std::to_string(number), "",
+                     "two files for one scene number in " + (dataDir / "scenes").string() + ": " + names);
+  }
+  return found.empty() ? std::filesystem::path() : found.front();
 }
 
 json SceneLoader::parseFile(const std::filesystem::path& file, const std::string& shown) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(shown, "", "cannot read the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  try {
-    return json::parse(buf.str());
-  } catch (const json::exception& e) {
-    // Syntax errors, and numbers too big for any type (1e400).
-    throw SceneError(shown, "", std::string("malformed JSON: ") + e.what());
-  }
+  std::string why;
+  std::optional<std::string> text = readDataFile(file, DataFileLimits::kSceneBytes, &why);
+  if (!text) throw SceneError(shown, "", "cannot read the file: " + why);
+  return parseJsonText(*text, shown);
+}
+
+std::string SceneLoader::shownName(const std::filesystem::path& file) const {
+  // Lexically: the name as found in the folder, not where a link leads.
+  auto base = engine_.assets().dataDir().parent_path();
+  auto rel = base.empty() ? std::filesystem::path() : file.lexically_normal().lexically_relative(base.lexically_normal());
+  return rel.empty() || *rel.begin() == ".." ? file.string() : rel.string();
+}
+
+json SceneLoader::parseDataFile(const std::filesystem::path& file, const std::string& shown) const {
+  if (std::string why = engine_.assets().outsideReason(file); !why.empty()) throw SceneError(shown, "", why);
+  return parseFile(file, shown);
 }
 
 std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path& file) {
-  std::error_code ec;
-  auto rel = std::filesystem::relative(file, engine_.assets().dataDir().parent_path(), ec);
-  file_ = ec || rel.empty() ? file.string() : rel.string();
-  json doc = parseFile(file, file_);
+  file_ = shownName(file);
+  json doc = parseDataFile(file, file_);
   JsonObjectReader top(doc, {file_, ""});
   const json* objects = top.raw("objects");
   std::string title;
@@ -146,11 +178,16 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
 
   auto scene = std::make_unique<Scene>(engine_, number, file_);
   scene_ = scene.get();
+  scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
+  for (DeferredFields& d : partRefs_) {
+    FieldReader reader(d.fields, {file_, d.where}, *scene_);
+    d.visit(reader);
+    reader.finish();
+  }
   for (PendingScript& p : scripts_) resolveScript(p);
   for (PendingBinding& b : bindings_) bindButton(b);
-  for (Behaviour* b : scene->behaviours()) b->awake();
   scene_ = nullptr;
   return scene;
 }
@@ -159,10 +196,14 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
   std::string name;
   readJson(j["prefab"], spot.at("prefab"), name);
   if (std::string why = Assets::unsafeReason(name); !why.empty()) spot.at("prefab").fail("unsafe prefab name: " + why);
-  auto path = engine_.assets().dataDir() / "prefabs" / (name + ".json");
-  if (!std::filesystem::exists(path)) spot.at("prefab").fail("no prefab \"" + name + "\" in data/prefabs");
-  json merged = parseFile(path, "data/prefabs/" + name + ".json");
-  if (!merged.is_object()) throw SceneError("data/prefabs/" + name + ".json", "", "expected one object {...}");
+  auto folder = engine_.assets().dataDir() / "prefabs";
+  auto path = folder / (name + ".json");
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(folder));
+  std::string shownPrefab = shownName(path);
+  json merged = parseDataFile(path, shownPrefab);
+  if (!merged.is_object()) throw SceneError(shownPrefab, "", "expected one object {...}");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "prefab" && it.key() != "overrides") merged[it.key()] = *it;
   if (auto ov = j.find("overrides"); ov != j.end()) {
@@ -190,7 +231,7 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
 void SceneLoader::buildObject(const json& jin, const std::string& where, GameObject* parent, int depth) {
   JsonSpot spot{file_, where};
   if (depth > kMaxDepth) spot.fail("objects nested too deep (a prefab that contains itself?)");
-  if (!jin.is_object()) spot.fail("expected an object {...}, got " + jin.dump());
+  if (!jin.is_object()) spot.fail("expected an object {...}, got " + shown(jin));
   json expanded;
   const json* jp = &jin;
   if (jin.contains("prefab")) {
@@ -200,7 +241,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   JsonObjectReader r(*jp, spot);
   std::string name;
   if (!r.opt("name", name) || name.empty()) spot.at("name").fail("every object needs a name");
-  if (name.find('/') != std::string::npos) spot.at("name").fail("a name may not contain \"/\"");
+  if (name.find_first_of("/#") != std::string::npos) spot.at("name").fail("a name may not contain \"/\" or \"#\"");
   GameObject& o = scene_->create(name, parent);
   std::string tag = o.tag();
   r.opt("tag", tag);
@@ -218,7 +259,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   r.opt("rotation", rot);
   o.setLocalRotation(rot);
 
-  if (const json* onClick = readParts(r, o, engine_.assets()))
+  if (const json* onClick = readParts(r, o, engine_.assets(), partRefs_))
     bindings_.push_back({o.get<Button>(), *onClick, where + ".button.onClick"});
   if (const json* scripts = r.raw("scripts")) readScripts(*scripts, spot.at("scripts"), o);
   const json* children = r.raw("children");
@@ -271,7 +312,7 @@ void SceneLoader::bindButton(PendingBinding& p) {
     }
     if (!chosen)
       spot.at(i).at("method").fail("no script on \"" + path + "\" has a bindable method \"" + method + "\"");
-    p.button->addListener([chosen, call] { (*call)(*chosen); });
+    p.button->addListener(*chosen, [chosen, call] { (*call)(*chosen); });
   }
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 // Builds a Scene from its JSON file in three passes: objects and their parts, then the
 // scripts' fields (references by absolute object path, so order in the file does not
-// matter), then button bindings; finally every script's awake. Any fault stops the
-// load with a SceneError naming the file and the JSON path.
+// matter), then button bindings. No script runs yet: the scene comes back still in its
+// build, and the caller ends it (Scene::endBuild: instances, awake, onEnable) once the
+// old scene is gone. Any fault stops the load with a SceneError naming the file and the
+// JSON path.
 //
 // File layout (data/scenes/NN_name.json, NN = scene number):
 //   { "objects": [ OBJECT, ... ] }
 // OBJECT: { "name", "tag", "active", "layer", "pos": [x,y(,z)], "rotation",
 //           parts: "sprite" "image" "label" "button" "sound" "particles" "animator"
 //                  "material" "camera" "backdrop" "body" "collider" "wheelJoint",
-//           "scripts": { "ClassName": { "field": value | "Object/Path" | ["paths"] | "Parent/*" } },
+//           "scripts": { "ClassName": { "field": value | REF | [REF, ...] | "Parent/*" } },
 //           "children": [ OBJECT, ... ] }
+//   A part key holds one part {...} or several of its kind [{...}, {...}], in that order.
+// REF: "Object/Path", or "Object/Path#part[N]" for the N-th (from 0) part of that kind on
+//   the object when it has several ("Car/Body#wheelJoint[1]"; "#part" alone is the first).
+//   Parts' references (a wheel joint's "connectedBody") take the same form.
 //   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }
 //         where data/prefabs/name.json holds one OBJECT.
 #include <filesystem>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "platform/scene/JsonValues.h"
+#include "platform/scene/PartReaders.h"
 
 namespace playroom {
 
@@ -32,11 +39,13 @@ class Scene;
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine);
-  // The file data/scenes/NN_*.json of scene NN, or an empty path.
+  // The file data/scenes/NN_*.json of scene NN, or an empty path. Two files for one
+  // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
 
   std::unique_ptr<Scene> load(int number, const std::filesystem::path& file);
-  // Parses one JSON file; malformed JSON becomes a SceneError with line and column.
+  // Parses one JSON file (a regular file of bounded size, see DataFile.h); malformed
+  // JSON becomes a SceneError with line and column.
   static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
 
  private:
@@ -51,6 +60,9 @@ class SceneLoader {
     std::string where;
   };
 
+  std::string shownName(const std::filesystem::path& file) const;  // relative to the data folder's parent
+  // parseFile for a file that must lie inside the data folder, links followed.
+  nlohmann::json parseDataFile(const std::filesystem::path& file, const std::string& shown) const;
   void buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent, int depth);
   nlohmann::json expandPrefab(const nlohmann::json& j, const JsonSpot& spot);
   void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);
@@ -63,6 +75,7 @@ class SceneLoader {
   std::string file_;  // as shown in messages
   std::vector<PendingScript> scripts_;
   std::vector<PendingBinding> bindings_;
+  std::vector<DeferredFields> partRefs_;
 };
 
 }  // namespace playroom

@@ -1,10 +1,13 @@
 #include "platform/script/StateDump.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
@@ -15,16 +18,42 @@ namespace playroom {
 using nlohmann::json;
 
 double shortestDecimal(float v) {
+#ifdef __EMSCRIPTEN__
+  return shortestDecimalByPrintf(v);
+#else
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
   *res.ptr = '\0';
   return std::strtod(buf, nullptr);
+#endif
+}
+
+double shortestDecimalByPrintf(float v) {
+  // As to_chars writes a float with no format given: the shortest form that reads back
+  // to v, in fixed or scientific notation, whichever is shorter (fixed on a tie). Fixed
+  // keeps every digit before the point, so a large whole number reads back exactly.
+  if (v != v) return static_cast<double>(v);
+  double d = static_cast<double>(v);
+  char sci[48], fixed[96];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, d);
+    if (std::strtof(sci, nullptr) == v) break;
+  }
+  int sciLength = static_cast<int>(std::strlen(sci));
+  for (int decimals = 0;; ++decimals) {
+    int n = std::snprintf(fixed, sizeof fixed, "%.*f", decimals, d);
+    if (n < 0 || n > sciLength) break;
+    if (std::strtof(fixed, nullptr) == v) return std::strtod(fixed, nullptr);
+  }
+  return std::strtod(sci, nullptr);
 }
 
 namespace {
 json vec(Vec3 v) { return {shortestDecimal(v.x), shortestDecimal(v.y), shortestDecimal(v.z)}; }
 json color(Color c) { return {shortestDecimal(c.r), shortestDecimal(c.g), shortestDecimal(c.b), shortestDecimal(c.a)}; }
-json pathOf(GameObject* o) { return o ? json(o->path()) : json(nullptr); }
+json refText(GameObject* o, const char* partName, size_t index) {
+  return o ? json(PartReference::format(*o, partName, index)) : json(nullptr);
+}
 
 class DumpVisitor final : public FieldVisitor {
  public:
@@ -37,10 +66,10 @@ class DumpVisitor final : public FieldVisitor {
   void value(const char* n, Vec3& v) override { out[n] = vec(v); }
   void value(const char* n, Color& v) override { out[n] = color(v); }
   void value(const char* n, std::vector<std::string>& v) override { out[n] = v; }
-  void reference(const char* n, RefSlot& s) override { out[n] = pathOf(s.get()); }
+  void reference(const char* n, RefSlot& s) override { out[n] = refText(s.get(), s.partName(), s.index()); }
   void referenceList(const char* n, RefListSlot& s) override {
     json a = json::array();
-    for (size_t i = 0; i < s.size(); ++i) a.push_back(pathOf(s.get(i)));
+    for (size_t i = 0; i < s.size(); ++i) a.push_back(refText(s.get(i), s.partName(), s.index(i)));
     out[n] = a;
   }
 };
