@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #ifndef __EMSCRIPTEN__
+#include <stdexcept>
 #include <thread>
 #endif
 
@@ -35,12 +36,6 @@ WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& re
 
 std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
                                                    const EngineConfig& config, int* exitCode) {
-  // Without its fonts the game shows no letters at all: say which one is missing or damaged.
-  if (std::string problem = render::FontFiles::standard().problem(); !problem.empty()) {
-    std::cerr << "playroom: " << problem << '\n';
-    *exitCode = 1;
-    return nullptr;
-  }
   quietDesktopServices();  // sets the environment: before the second thread starts
   std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
   Engine& engine = s->engine_;
@@ -54,6 +49,11 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
   auto prepare = [&] {
     try {
+      // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
+      // here, beside the window opening. Without its fonts the game shows no letters at
+      // all: the one missing or damaged is named and the game stops.
+      if (std::string problem = render::FontFiles::standard().problem(); !problem.empty())
+        throw std::runtime_error(problem);
       engine.loadSceneNow(o.scene);
       traceStartup("scene loaded");
       if (!o.fullscreen) {  // else the size is the screen's, known once the window is open

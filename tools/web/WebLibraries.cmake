@@ -25,7 +25,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Its C++ library has no <coroutine> header yet (the compiler has coroutines).
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/include)
-set(PLAYROOM_TESTS OFF)
+set(BUILD_TESTING OFF)
 set(PLAYROOM_BENCH OFF)
 # The page downloads the code: the smallest it can be (code size over speed; a frame of
 # the game costs microseconds either way).

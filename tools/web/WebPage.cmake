@@ -1,6 +1,6 @@
 # The page: playroom.js and playroom.wasm with the data they read preloaded into the
 # page's file system (scenes, prefabs, art and words at /data, the generated sounds at
-# /generated, the fonts at /fonts), beside our index.html, in PLAYROOM_WEB_OUT.
+# /generated/sounds, the fonts at /fonts), beside our index.html, in PLAYROOM_WEB_OUT.
 set(PLAYROOM_WEB_OUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page goes")
 set(PLAYROOM_WEB_FONTS ${CMAKE_BINARY_DIR}/web-fonts)
 target_compile_definitions(playroom PRIVATE PLAYROOM_DATA_DIR="/data" PLAYROOM_GENERATED_DIR="/generated")
@@ -24,7 +24,7 @@ target_link_options(playroom PRIVATE
   # SDL's audio calls these from its JavaScript; emscripten links only what C code names.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library_functions.json
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
-  "SHELL:--preload-file ${PLAYROOM_GENERATED_DIR}@/generated"
+  "SHELL:--preload-file ${PLAYROOM_GENERATED_DIR}/sounds@/generated/sounds"
   "SHELL:--preload-file ${PLAYROOM_WEB_FONTS}@/fonts")
 add_custom_command(TARGET playroom POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/index.html ${PLAYROOM_WEB_OUT}/index.html)
