@@ -14,6 +14,8 @@
 #include "platform/core/ScriptRegistry.h"
 #include "platform/parts/Sprite.h"
 
+#include <cstdlib>
+
 namespace playroom::testing {
 
 struct TestWorld {
@@ -25,8 +27,10 @@ struct TestWorld {
   std::unique_ptr<Scene> scene;
 
   explicit TestWorld(const std::string& name) {
-    dir = std::filesystem::temp_directory_path() / ("playroom-render-" + name);
-    std::filesystem::create_directories(dir);
+    // A folder of its own: runs of the tests side by side (two builds, two worktrees)
+    // must not remove each other's.
+    std::string tmpl = (std::filesystem::temp_directory_path() / ("playroom-render-" + name + "-XXXXXX")).string();
+    dir = mkdtemp(tmpl.data());
     engine = std::make_unique<Engine>(registry, EngineConfig{dir, dir, 1}, ads, audio);
     scene = std::make_unique<Scene>(*engine, 0, "test");
   }
