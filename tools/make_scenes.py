@@ -26,12 +26,17 @@ RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8
 OUT = os.path.join(ROOT, "data")
 
 
-def read_out_dir(description):
-    """Reads the command line every scene generator takes: [--out DIR]."""
+def read_out_dir(description, options=()):
+    """Reads the command line every scene generator takes: [--out DIR], and a generator's
+    own options, given as (flag, default, help); returns the parsed arguments."""
     global OUT
     ap = argparse.ArgumentParser(description=description)
     ap.add_argument("--out", default=OUT, help="write under this folder instead of data/")
-    OUT = ap.parse_args().out
+    for flag, default, text in options:
+        ap.add_argument(flag, default=default, help=text)
+    args = ap.parse_args()
+    OUT = args.out
+    return args
 
 
 def out_path(rel):

@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/ImageFiles.h"
+#include "platform/render/SystemFonts.h"
 #include "platform/services/DataFile.h"
 
 #include <algorithm>
@@ -43,8 +44,19 @@ FontFiles FontFiles::standard() {
     f.bold = d + "/Andika-Bold.ttf";
     f.regular = d + "/Andika-Regular.ttf";
     f.emoji = d + "/NotoColorEmoji.ttf";
+    return f;
   }
-  return f;
+  // Fontconfig knows where this system keeps them; once per process, since a look-up
+  // loads its whole configuration.
+  static const FontFiles found = [] {
+    FontFiles d;
+    SystemFonts fonts;
+    d.bold = fonts.find("Andika", "Bold").value_or(d.bold);
+    d.regular = fonts.find("Andika", "Regular").value_or(d.regular);
+    d.emoji = fonts.find("Noto Color Emoji", "Regular").value_or(d.emoji);
+    return d;
+  }();
+  return found;
 }
 
 std::string FontFiles::missing() const {

@@ -8,6 +8,7 @@ namespace playroom {
 
 BackgroundSceneCheck::BackgroundSceneCheck(const ScriptRegistry& registry, const EngineConfig& config)
     : engine_(registry, config, ads_, audio_) {
+#ifndef __EMSCRIPTEN__
   thread_ = std::thread([this] {
     try {
       built_ = engine_.checkAllScenes();
@@ -16,14 +17,28 @@ BackgroundSceneCheck::BackgroundSceneCheck(const ScriptRegistry& registry, const
     }
     SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
   });
+#endif
 }
 
 BackgroundSceneCheck::~BackgroundSceneCheck() {
+#ifndef __EMSCRIPTEN__
   if (thread_.joinable()) thread_.join();
+#endif
 }
 
 void BackgroundSceneCheck::wait() {
+#ifdef __EMSCRIPTEN__
+  if (!done_) {
+    done_ = true;
+    try {
+      built_ = engine_.checkAllScenes();
+    } catch (...) {
+      failed_ = std::current_exception();
+    }
+  }
+#else
   if (thread_.joinable()) thread_.join();
+#endif
   built_.clear();
   if (std::exception_ptr f = std::exchange(failed_, nullptr)) std::rethrow_exception(f);
 }

@@ -3,10 +3,13 @@
 // while the window opens and the first frame is made, so that a broken install is
 // found at start without making the start slower. The check has an engine of its own;
 // the scenes it built end on the thread that waits, since a scene's end touches the
-// scripts' static state.
+// scripts' static state. The browser build has no threads for it: there the check runs
+// when it is waited for (after the first frame).
 #include <exception>
 #include <memory>
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -33,7 +36,11 @@ class BackgroundSceneCheck {
   Engine engine_;
   std::vector<std::unique_ptr<Scene>> built_;
   std::exception_ptr failed_;
+#ifdef __EMSCRIPTEN__
+  bool done_ = false;
+#else
   std::thread thread_;
+#endif
 };
 
 }  // namespace playroom
