@@ -46,6 +46,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   // browser, which has no threads for us.
   std::unique_ptr<render::SceneRenderer> prepared;
   std::exception_ptr failed;
+  s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
   auto prepare = [&] {
     try {
       // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
@@ -53,8 +54,6 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
       // all: the one missing or damaged is named and the game stops.
       if (std::string problem = render::FontFiles::standard().problem(); !problem.empty())
         throw std::runtime_error(problem);
-      engine.checkAllScenes();
-      traceStartup("scenes checked");
       engine.loadSceneNow(o.scene);
       traceStartup("scene loaded");
       if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
@@ -100,7 +99,15 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   return s;
 }
 
+void WindowSession::sceneCheckDone() {
+  if (!check_) return;
+  check_->wait();
+  check_.reset();
+  traceStartup("scenes checked");
+}
+
 int WindowSession::runScript() {
+  sceneCheckDone();
   audio_.open();
   ScriptedRun run(
       engine_, options_.dt,
@@ -121,6 +128,7 @@ bool WindowSession::playFrame() {
   if (first_) {
     traceStartup("first frame shown");
     first_ = false;
+    sceneCheckDone();
     if (options_.firstFrameExit) return false;
     audio_.open();  // after the first frame, so the menu shows without waiting for it
   }

@@ -9,6 +9,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
+#include "platform/scene/BackgroundSceneCheck.h"
 #include "platform/window/GameWindow.h"
 
 namespace playroom {
@@ -34,6 +35,9 @@ class WindowSession {
 
  private:
   WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config);
+  // The check of every scene, started as the window opens, must be done before the
+  // script runs or play goes on past the first frame (throws its SceneError).
+  void sceneCheckDone();
 
   AppOptions options_;
   HouseAdsClient houseAds_;
@@ -41,6 +45,7 @@ class WindowSession {
   MixerAudio audio_;
   Engine engine_;
   GameWindow window_;
+  std::unique_ptr<BackgroundSceneCheck> check_;
   FrameClock clock_;
   bool first_ = true;
 };

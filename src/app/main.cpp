@@ -13,6 +13,7 @@
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/StopSignals.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneError.h"
@@ -25,7 +26,7 @@ int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const Engin
   RecordingAdsClient ads;
   SilentAudio audio;
   Engine engine(registry, config, ads, audio);
-  engine.checkAllScenes();
+  engine.checkAllScenes();  // the built scenes end here, before the run
   engine.loadSceneNow(o.scene);
   ScriptedRun run(
       engine, o.dt, [&] { engine.frame(o.dt); },
