@@ -1,19 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/render/SystemFonts.h"
 
-#ifdef __EMSCRIPTEN__
-
-namespace playroom::render {
-
-// The page has no system fonts: it brings its own folder (PLAYROOM_FONT_DIR).
-SystemFonts::SystemFonts() : config_(nullptr) {}
-SystemFonts::~SystemFonts() = default;
-std::optional<std::string> SystemFonts::find(const std::string&, const std::string&) const { return std::nullopt; }
-
-}  // namespace playroom::render
-
-#else
-
 #include <fontconfig/fontconfig.h>
 
 namespace playroom::render {
@@ -45,5 +32,3 @@ std::optional<std::string> SystemFonts::find(const std::string& family, const st
 }
 
 }  // namespace playroom::render
-
-#endif
