@@ -17,8 +17,10 @@ QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8338ec", "#ff006e"]
 
 
-def write(rel, doc):
-    path = os.path.join(ROOT, "data", rel)
+def write(rel, doc, data_dir=None):
+    """Writes doc as data/REL (or DATA_DIR/REL), creating folders as needed."""
+    path = os.path.join(data_dir or os.path.join(ROOT, "data"), rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     text = json.dumps(doc, indent=1, ensure_ascii=False)
     # Short lists of numbers (positions, sizes, colors) on one line, for easy reading.
     text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]", lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text)
