@@ -30,7 +30,7 @@ void MainMenu_Controller::start() {
   for (size_t i = 0; i < gameBtn.size(); ++i) {
     Button& b = need(need(gameBtn[i], "game button").get<Button>(), "game button");
     GameMethod m = kGameMethods[i];
-    b.addListener([this, m] { (this->*m)(); });
+    b.addListener(*this, [this, m] { (this->*m)(); });
   }
 }
 

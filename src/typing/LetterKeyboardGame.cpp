@@ -23,13 +23,13 @@ void LetterKeyboardGame::IntLettersPressed() {
     Button& button = need(key, "letter key");
     TextLabel& label = need(need(button.gameObject().child("Text"), "key label object").get<TextLabel>(), "key label");
     // The label is read when the key is clicked, so a relabelled key sends its new text.
-    button.addListener([this, &label] { PressedBtn(label.text); });
+    button.addListener(*this, [this, &label] { PressedBtn(label.text); });
   }
 }
 
 void LetterKeyboardGame::wireHomeButton() {
   Button& b = need(need(homeButton, "homeButton").get<Button>(), "home button");
-  b.addListener([this] { HomeButtonFun(); });
+  b.addListener(*this, [this] { HomeButtonFun(); });
 }
 
 void LetterKeyboardGame::HomeButtonFun() {

@@ -262,7 +262,7 @@ TEST_F(PhysicsTest, WheelJointMotorDrivesTheCar) {
       c.friction = 1;
       wheel.add<Body2D>();
       auto& j = car.add<WheelJoint2D>();
-      j.connectedBody = wheel.path();
+      j.connectedBody = wheel.get<Body2D>();
       j.anchor = {side, -0.5f};
       j.useMotor = k.motor;
       j.motorSpeed = k.speed;
@@ -296,7 +296,7 @@ TEST_F(PhysicsTest, WheelJointBreaksWhenTheMotorNeedsTooMuchTorque) {
   c.radius = 0.4f;
   wheel.add<Body2D>();
   auto& j = car.add<WheelJoint2D>();
-  j.connectedBody = "Wheel";
+  j.connectedBody = wheel.get<Body2D>();
   j.anchor = {0, -0.5f};
   j.useMotor = true;
   j.motorSpeed = 720;

@@ -20,10 +20,20 @@ class Holder : public SingletonScript<Holder> {
     f("inside", inside);
     f("outside", outside);
   }
-  void start() override { registerInstance(this); }
 };
 
-void registerHolder(ScriptRegistry& r) { r.add<Holder>(); }
+// Looks for the singleton in its start, its first frame.
+class Reader : public Script<Reader> {
+ public:
+  PLAYROOM_SCRIPT(Reader);
+  Holder* found = nullptr;
+  void start() override { found = Holder::instance; }
+};
+
+void registerHolder(ScriptRegistry& r) {
+  r.add<Holder>();
+  r.add<Reader>();
+}
 
 const char* kTree = R"({"objects": [
   {"name": "Root", "pos": [1, 2], "children": [
@@ -71,6 +81,28 @@ TEST(SceneGraph, TheSingletonReferenceIsClearedWhenItsSceneUnloads) {
   t.engine().requestLoad(1);
   t.frames(1);
   EXPECT_EQ(Holder::instance, nullptr);
+}
+
+// The reader comes first in the file and the singleton starts hidden: it never starts,
+// yet its `instance` is there from the load on.
+const char* kReaderBeforeHiddenSingleton = R"({"objects": [
+  {"name": "Reader", "scripts": {"Reader": {}}},
+  {"name": "Hidden", "active": false, "children": [{"name": "Holder", "scripts": {"Holder": {}}}]}]})";
+
+TEST(SceneGraph, TheSingletonIsThereFromTheLoadWhateverTheStartOrder) {
+  TinyScene t({kReaderBeforeHiddenSingleton, kReaderBeforeHiddenSingleton}, registerHolder);
+  EXPECT_EQ(Holder::instance, t.object("Hidden/Holder").get<Holder>()) << "set at load, before any frame";
+  t.frames(1);
+  EXPECT_EQ(t.object("Reader").get<Reader>()->found, t.object("Hidden/Holder").get<Holder>());
+  EXPECT_FALSE(t.object("Hidden/Holder").get<Holder>()->started());
+
+  // The next scene is built before the old one ends: the old one's unload leaves the
+  // new scene's singleton in place.
+  t.engine().requestLoad(1);
+  t.frames(2);
+  ASSERT_EQ(t.engine().activeSceneNumber(), 1);
+  EXPECT_EQ(Holder::instance, t.object("Hidden/Holder").get<Holder>());
+  EXPECT_EQ(t.object("Reader").get<Reader>()->found, Holder::instance);
 }
 
 TEST(SceneGraph, DestroyedObjectsLeaveThePlayButStayValid) {

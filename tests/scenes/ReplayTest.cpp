@@ -19,11 +19,17 @@ TEST(Replay, TwoRunsInOneProcessGiveTheSameDumps) {
     std::stringstream script;
     script << in.rdbuf();
     int scene = std::stoi(e.path().stem().string());
-    ScenePlay first(scene, 7), second(scene, 7);
-    ASSERT_EQ(first.run(script.str()), 0) << first.errors;
-    ASSERT_EQ(second.run(script.str()), 0) << second.errors;
-    ASSERT_FALSE(first.dumps.empty()) << e.path();
-    EXPECT_EQ(first.dumps, second.dumps) << "scene " << scene;
+    // One run after the other: a static `instance` belongs to the scene built last, so
+    // two engines that live at once would share it.
+    auto play = [&] {
+      ScenePlay run(scene, 7);
+      EXPECT_EQ(run.run(script.str()), 0) << run.errors;
+      return run.dumps;
+    };
+    std::vector<nlohmann::json> first = play();
+    std::vector<nlohmann::json> second = play();
+    ASSERT_FALSE(first.empty()) << e.path();
+    EXPECT_EQ(first, second) << "scene " << scene;
   }
 }
 

@@ -10,10 +10,7 @@ class GameManager7 : public SingletonScript<GameManager7, ShooterWordGame> {
  public:
   PLAYROOM_SCRIPT(GameManager7);
   void fields(FieldVisitor& f) override { shooterFields(f); }
-  void start() override {
-    registerInstance(this);
-    startShooter();
-  }
+  void start() override { startShooter(); }
   // The typed path is all this driver does each frame.
   void update() override { RealKeyboard(); }
 

@@ -11,7 +11,6 @@ void PlayerController::fields(FieldVisitor& f) {
 }
 
 void PlayerController::start() {
-  registerInstance(this);
   myAnimator = gameObject().get<Animator>();
 }
 

@@ -18,7 +18,6 @@ class ZombiesGenerator : public SingletonScript<ZombiesGenerator, TargetSpawner>
   TextLabel* killedText = nullptr;
 
   void fields(FieldVisitor& f) override;
-  void start() override { registerInstance(this); }
   void update() override;
 
   void RestartGame();  // bound by scene data

@@ -13,7 +13,6 @@ void ObjectPooler::fields(FieldVisitor& f) {
 }
 
 void ObjectPooler::start() {
-  registerInstance(this);
   pooledObjects.clear();
   for (int i = 0; i < pooledAmount; ++i) makeCopy();
 }

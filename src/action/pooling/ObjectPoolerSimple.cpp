@@ -18,8 +18,6 @@ void ObjectPoolerSimple::fields(playroom::FieldVisitor& f) {
   f("tempGameObject", tempGameObject);
 }
 
-void ObjectPoolerSimple::awake() { registerInstance(this); }
-
 void ObjectPoolerSimple::start() {
   pooledObjectsList.clear();
   for (int i = 0; i < pooledAmount; ++i) {

@@ -20,8 +20,6 @@ class ObjectPoolerSimple : public playroom::SingletonScript<ObjectPoolerSimple> 
   playroom::GameObject* tempGameObject = nullptr;        // the copy made last
 
   void fields(playroom::FieldVisitor& f) override;
-  // When the pool's object is created, before any start of the scene.
-  void awake() override;
   void start() override;
 
   // A free copy (inactive), a newly grown one (with the template's own active flag), or

@@ -19,7 +19,7 @@ class ShooterWordGame : public WordTypingGame {
 
  protected:
   void shooterFields(FieldVisitor& f);
-  // The start step after the game has set its `instance`: keys, words, first word, home.
+  // The start step: keys, words, first word, home.
   void startShooter();
   // Runs on each correct letter, after the shot sound and before the tile lights.
   virtual void onShot() {}

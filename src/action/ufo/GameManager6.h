@@ -9,10 +9,7 @@ class GameManager6 : public SingletonScript<GameManager6, ShooterWordGame> {
  public:
   PLAYROOM_SCRIPT(GameManager6);
   void fields(FieldVisitor& f) override { shooterFields(f); }
-  void start() override {
-    registerInstance(this);
-    startShooter();
-  }
+  void start() override { startShooter(); }
   // The typed path is all this driver does each frame.
   void update() override { RealKeyboard(); }
 };

@@ -17,7 +17,6 @@ class UFO_Generation : public SingletonScript<UFO_Generation, TargetSpawner> {
   SoundSource* explosion = nullptr;
 
   void fields(FieldVisitor& f) override;
-  void start() override { registerInstance(this); }
   void update() override;
 
   void RestartGame();  // bound by scene data

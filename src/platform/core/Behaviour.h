@@ -8,7 +8,9 @@
 //   lateUpdate   every frame, after all updates and routines
 // awake runs once when the object is created (at load, or when a pool copies it),
 // before any start of the scene. Button clicks arrive in the input phase, after the
-// frame's starts and before its physics steps.
+// frame's starts and before its physics steps. Every one of these calls goes through
+// the script guard (ScriptCall.h): a missing reference ends that call only, any other
+// exception switches the script off and the game runs on.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -18,6 +20,7 @@
 namespace playroom {
 
 class Engine;
+enum class Hook;
 class Input;
 class Random;
 class Scene;
@@ -25,8 +28,6 @@ class Scene;
 class Behaviour : public Component {
  public:
   virtual const char* className() const = 0;
-  // Settings and state by their names, for the loader, the dump and copies.
-  virtual void fields(FieldVisitor&) {}
 
   virtual void awake() {}
   virtual void start() {}
@@ -36,6 +37,8 @@ class Behaviour : public Component {
   virtual void onCollisionEnter2D(GameObject& /*other*/) {}
 
   bool started() const { return started_; }
+  // Switched off by the runtime after a fault in one of its calls (ScriptCall.h).
+  bool switchedOff() const { return switchedOff_; }
 
  protected:
   // Services of the running scene.
@@ -57,9 +60,15 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class Scene;
+  friend void scriptFaulted(Behaviour&, Hook, const char*);
   template <class, class>
   friend class Script;
+  // Called by the scene: when the script's object is created, and when the scene unloads.
+  virtual void claimInstance() {}
+  virtual void releaseInstance() {}
   bool started_ = false;
+  bool switchedOff_ = false;
 };
 
 // CRTP helper: names the script class and makes it copyable for pools. Base is
@@ -71,6 +80,7 @@ class Script : public Base {
   std::unique_ptr<Component> clone() const override {
     auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
     static_cast<Behaviour&>(*copy).started_ = false;
+    static_cast<Behaviour&>(*copy).switchedOff_ = false;
     return copy;
   }
 };
@@ -78,30 +88,32 @@ class Script : public Base {
 // Declares the class name that scene data and the dump use for a script.
 #define PLAYROOM_SCRIPT(Name) static constexpr const char* kPartName = #Name
 
-// A script with a static self-reference `instance`. The script sets it (in start, or
-// when created); it is cleared when that script goes away with its scene, so it never
-// points into an unloaded scene.
+// A script with a static self-reference `instance`, bound to the scene that holds the
+// script: the runtime points it at the script when its object is created (once the scene
+// is built, before any awake; for a pool copy, when the copy is made), whether or not
+// the object starts in play, and clears it when that scene unloads. So a script may read
+// another's `instance` from its first frame, whatever the order of their starts. With
+// several scripts of one class in a scene the one created last holds it.
 template <class T, class Base = Behaviour>
 class SingletonScript : public Script<T, Base> {
  public:
   static inline T* instance = nullptr;
   SingletonScript() = default;
   SingletonScript(const SingletonScript& o) : Script<T, Base>(o) {}
-  ~SingletonScript() override {
-    if (key_ == this) {
-      instance = nullptr;
-      key_ = nullptr;
-    }
-  }
-
- protected:
-  void registerInstance(T* self) {
-    instance = self;
-    key_ = this;
-  }
+  ~SingletonScript() override { releaseInstance(); }
 
  private:
-  static inline const void* key_ = nullptr;
+  void claimInstance() override {
+    instance = static_cast<T*>(this);
+    holder_ = this;
+  }
+  void releaseInstance() override {
+    // Only the holder lets go: a scene built before the old one ends may hold it already.
+    if (holder_ != this) return;
+    instance = nullptr;
+    holder_ = nullptr;
+  }
+  static inline const void* holder_ = nullptr;
 };
 
 }  // namespace playroom

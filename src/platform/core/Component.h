@@ -4,6 +4,7 @@
 
 namespace playroom {
 
+class FieldVisitor;
 class GameObject;
 
 class Component {
@@ -14,6 +15,10 @@ class Component {
   // A fresh copy of this part for a copy of its object; references to other objects
   // are kept as they are (they point into the same scene).
   virtual std::unique_ptr<Component> clone() const = 0;
+
+  // Settings and state by their names, for the loader, the dump and copies (which point
+  // references into the copy through it).
+  virtual void fields(FieldVisitor&) {}
 
  private:
   friend class GameObject;

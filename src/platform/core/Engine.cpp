@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/MissingReference.h"
 #include "platform/parts/ParticleEffect.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScriptCall.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/services/UISystem.h"
 #include "platform/physics/Physics2D.h"
@@ -84,12 +84,12 @@ bool inPlay(const Behaviour& b) { return b.gameObject().exists() && b.gameObject
 // Calls a hook on every started script in play. Indexes, not iterators: a hook may add
 // scripts (pool copies), which join from the next phase on.
 template <class F>
-void eachInPlay(Scene& scene, F&& hook) {
+void eachInPlay(Scene& scene, Hook name, F&& hook) {
   const auto& list = scene.behaviours();
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list[i];
-    if (b->started() && inPlay(*b)) guarded([&] { hook(*b); });
+    if (b->started() && inPlay(*b)) callScript(*b, name, [&] { hook(*b); });
   }
 }
 }  // namespace
@@ -100,7 +100,7 @@ void Engine::runStarts() {
     Behaviour* b = list[i];
     if (b->started_ || !inPlay(*b)) continue;
     b->started_ = true;
-    guarded([&] { b->start(); });
+    callScript(*b, Hook::Start, [&] { b->start(); });
   }
 }
 
@@ -109,7 +109,7 @@ void Engine::runPhysics(double dt) {
   int steps = 0;
   // The slack keeps a 1/50 s frame from alternating between zero and two steps.
   while (physicsDebt_ + 1e-9 >= kFixedStep && steps < kMaxStepsPerFrame) {
-    eachInPlay(*scene_, [](Behaviour& b) { b.fixedUpdate(); });
+    eachInPlay(*scene_, Hook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
     scene_->physics().step(static_cast<float>(kFixedStep));
     physicsDebt_ -= kFixedStep;
     ++steps;
@@ -133,9 +133,9 @@ void Engine::frame(double dt) {
   runStarts();
   ui_->process(*scene_, input_);
   runPhysics(dt);
-  eachInPlay(*scene_, [](Behaviour& b) { b.update(); });
+  eachInPlay(*scene_, Hook::Update, [](Behaviour& b) { b.update(); });
   scene_->routines().resume(time_.now(), time_.frame());
-  eachInPlay(*scene_, [](Behaviour& b) { b.lateUpdate(); });
+  eachInPlay(*scene_, Hook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
   float fdt = static_cast<float>(dt);
   scene_->forEach([&](GameObject& o) {
     if (auto* p = o.get<ParticleEffect>(); p && p->playing()) p->simulate(fdt);

@@ -10,13 +10,16 @@
 
 namespace playroom {
 
-// A field that refers to an object, or to a part (or script) attached to one.
+// A field that refers to an object, or to a part (or script) attached to one. An object
+// may carry several parts of one kind (a car's front and back wheel joints); index says
+// which of them, in attachment order.
 class RefSlot {
  public:
   virtual ~RefSlot() = default;
   virtual GameObject* get() const = 0;
-  // False when the object lacks the part this field needs.
-  virtual bool set(GameObject* o) = 0;
+  virtual size_t index() const = 0;
+  // False when the object lacks the part (or that many parts) this field needs.
+  virtual bool set(GameObject* o, size_t index = 0) = 0;
   virtual const char* partName() const = 0;
 };
 
@@ -25,22 +28,28 @@ class RefListSlot {
   virtual ~RefListSlot() = default;
   virtual size_t size() const = 0;
   virtual GameObject* get(size_t i) const = 0;
+  virtual size_t index(size_t i) const = 0;
   virtual void clear() = 0;
-  virtual bool push(GameObject* o) = 0;
-  virtual void setAt(size_t i, GameObject* o) = 0;
+  virtual bool push(GameObject* o, size_t index = 0) = 0;
+  virtual void setAt(size_t i, GameObject* o, size_t index = 0) = 0;
   virtual const char* partName() const = 0;
 };
 
 namespace detail {
 template <class T>
-T* partOf(GameObject* o) {
-  if constexpr (std::is_same_v<T, GameObject>) return o;
-  else return o ? o->get<T>() : nullptr;
+T* partOf(GameObject* o, size_t index) {
+  if constexpr (std::is_same_v<T, GameObject>) return index == 0 ? o : nullptr;
+  else return o ? o->get<T>(index) : nullptr;
 }
 template <class T>
 GameObject* ownerOf(T* p) {
   if constexpr (std::is_same_v<T, GameObject>) return p;
   else return p ? &p->gameObject() : nullptr;
+}
+template <class T>
+size_t indexOf(T* p) {
+  if constexpr (std::is_same_v<T, GameObject>) return 0;
+  else return p ? p->gameObject().template indexOf<T>(p) : 0;
 }
 template <class T>
 constexpr const char* partNameOf() {
@@ -53,8 +62,9 @@ class TypedRef final : public RefSlot {
  public:
   explicit TypedRef(T*& p) : p_(p) {}
   GameObject* get() const override { return ownerOf(p_); }
-  bool set(GameObject* o) override {
-    p_ = partOf<T>(o);
+  size_t index() const override { return indexOf(p_); }
+  bool set(GameObject* o, size_t index) override {
+    p_ = partOf<T>(o, index);
     return !o || p_;
   }
   const char* partName() const override { return partNameOf<T>(); }
@@ -69,13 +79,14 @@ class TypedRefList final : public RefListSlot {
   explicit TypedRefList(std::vector<T*>& v) : v_(v) {}
   size_t size() const override { return v_.size(); }
   GameObject* get(size_t i) const override { return ownerOf(v_[i]); }
+  size_t index(size_t i) const override { return indexOf(v_[i]); }
   void clear() override { v_.clear(); }
-  bool push(GameObject* o) override {
-    T* p = partOf<T>(o);
+  bool push(GameObject* o, size_t index) override {
+    T* p = partOf<T>(o, index);
     v_.push_back(p);
     return !o || p;
   }
-  void setAt(size_t i, GameObject* o) override { v_[i] = partOf<T>(o); }
+  void setAt(size_t i, GameObject* o, size_t index) override { v_[i] = partOf<T>(o, index); }
   const char* partName() const override { return partNameOf<T>(); }
 
  private:

@@ -66,11 +66,22 @@ class GameObject {
   }
   void attach(std::unique_ptr<Component> c);
 
+  // The first part of type T, or the index-th one in attachment order.
   template <class T>
-  T* get() const {
+  T* get(size_t index = 0) const {
     for (auto& c : parts_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && index-- == 0) return t;
     return nullptr;
+  }
+  // Where p stands among this object's parts of type T (0 for the first).
+  template <class T>
+  size_t indexOf(const T* p) const {
+    size_t i = 0;
+    for (auto& c : parts_) {
+      if (c.get() == p) return i;
+      if (dynamic_cast<const T*>(c.get())) ++i;
+    }
+    return 0;
   }
   const std::vector<std::unique_ptr<Component>>& parts() const { return parts_; }
 

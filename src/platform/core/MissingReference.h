@@ -1,7 +1,7 @@
 #pragma once
 // A script that meets a missing reference or part ends the callback it is in, for that
-// call only: need() throws, and the runtime catches it around every hook, click
-// listener and routine step, so the next frame runs again as if nothing happened.
+// call only: need() throws, and the runtime catches it around every call into a script
+// (ScriptCall.h), so the next frame runs again as if nothing happened.
 #include <stdexcept>
 #include <string>
 
@@ -16,17 +16,6 @@ template <class T>
 T& need(T* p, const char* what = "reference") {
   if (!p) throw MissingReference(what);
   return *p;
-}
-
-// Runs one callback; a missing reference ends only this call.
-template <class F>
-bool guarded(F&& f) {
-  try {
-    f();
-    return true;
-  } catch (const MissingReference&) {
-    return false;
-  }
 }
 
 }  // namespace playroom

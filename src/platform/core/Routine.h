@@ -21,9 +21,10 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
-    // A step that throws (a missing reference) ends the routine, not the program.
-    void unhandled_exception() noexcept { failed = true; }
-    bool failed = false;
+    // A step that throws ends the routine; the scheduler hands the exception to the
+    // script guard (ScriptCall.h), which tells a missing reference from a fault.
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+    std::exception_ptr error;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ScriptCall.h"
 
 namespace playroom {
 
@@ -11,6 +12,15 @@ namespace {
 // although their float sum is a hair short of it.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
+
+// One step of a routine, through the script guard: a step that throws ends the routine
+// (it is done then), and the guard judges the exception.
+void RoutineScheduler::step(Entry& e) {
+  callScript(*e.owner, Hook::Routine, [&] {
+    e.handle.resume();
+    if (std::exception_ptr error = std::exchange(e.handle.promise().error, nullptr)) std::rethrow_exception(error);
+  });
+}
 
 bool RoutineScheduler::ownerInPlay(const Behaviour* b) { return b->gameObject().activeInScene(); }
 
@@ -29,7 +39,11 @@ bool RoutineScheduler::schedule(Entry& e, double now, uint64_t frame) {
 void RoutineScheduler::start(Behaviour& owner, Routine routine, double now, uint64_t frame) {
   Entry e{&owner, routine.release(), 0, 0};
   if (!e.handle) return;
-  e.handle.resume();
+  if (owner.switchedOff()) {
+    e.handle.destroy();
+    return;
+  }
+  step(e);
   if (!schedule(e, now, frame)) return;
   // While resuming, entries_ must not grow: the loop holds an index into it.
   (resuming_ ? started_ : entries_).push_back(e);
@@ -44,7 +58,7 @@ void RoutineScheduler::resume(double now, uint64_t frame) {
       continue;
     }
     if (frame < entries_[i].wakeFrame || now + kTimeSlack < entries_[i].wakeAt) continue;
-    entries_[i].handle.resume();
+    step(entries_[i]);
     if (!entries_[i].cancelled) schedule(entries_[i], now, frame);
   }
   resuming_ = false;
@@ -58,6 +72,13 @@ void RoutineScheduler::resume(double now, uint64_t frame) {
     if (!e.cancelled) entries_.push_back(e);
     else e.handle.destroy();
   started_.clear();
+}
+
+size_t RoutineScheduler::count(const Behaviour* owner) const {
+  size_t n = 0;
+  for (const auto* list : {&entries_, &started_})
+    for (const Entry& e : *list) n += e.handle && !e.cancelled && (!owner || e.owner == owner);
+  return n;
 }
 
 void RoutineScheduler::stop(const Behaviour* owner) {

@@ -23,7 +23,8 @@ class RoutineScheduler {
   // Ends the routines of one script (all of them when owner is null).
   void stop(const Behaviour* owner);
   void clear() { stop(nullptr); }
-  size_t count() const { return entries_.size(); }
+  // Running routines (of one script, or all of them when owner is null).
+  size_t count(const Behaviour* owner = nullptr) const;
 
  private:
   struct Entry {
@@ -36,6 +37,7 @@ class RoutineScheduler {
   // Returns false when the routine has finished (and has been destroyed).
   static bool schedule(Entry& e, double now, uint64_t frame);
   static bool ownerInPlay(const Behaviour* b);
+  static void step(Entry& e);
 
   std::vector<Entry> entries_;
   std::vector<Entry> started_;  // routines started while resuming, merged afterwards

@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include "platform/core/ScriptCall.h"
+
 #include <algorithm>
 
 #include "platform/parts/Camera.h"
@@ -13,6 +15,7 @@ Scene::Scene(Engine& engine, int number, std::string file)
 Scene::~Scene() {
   // Routines first (they run under scripts), then the physics world, then the objects.
   routines_.clear();
+  for (Behaviour* b : behaviours_) b->releaseInstance();
   physics_.reset();
   behaviours_.clear();
   owned_.clear();
@@ -28,6 +31,19 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     roots_.push_back(&o);
   }
   return o;
+}
+
+void Scene::registerBehaviour(Behaviour& b) {
+  behaviours_.push_back(&b);
+  if (!building_) b.claimInstance();
+}
+
+void Scene::wake(size_t first) {
+  if (building_ > 0) --building_;
+  // Indexes: an awake may copy objects, whose scripts wake in their own build.
+  size_t end = behaviours_.size();
+  for (size_t i = first; i < end; ++i) behaviours_[i]->claimInstance();
+  for (size_t i = first; i < end; ++i) callScript(*behaviours_[i], Hook::Awake, [b = behaviours_[i]] { b->awake(); });
 }
 
 GameObject* Scene::find(std::string_view path) const {
@@ -87,11 +103,11 @@ class RemapVisitor final : public FieldVisitor {
   void value(const char*, Color&) override {}
   void value(const char*, std::vector<std::string>&) override {}
   void reference(const char*, RefSlot& s) override {
-    if (GameObject* m = mapped(s.get())) s.set(m);
+    if (GameObject* m = mapped(s.get())) s.set(m, s.index());
   }
   void referenceList(const char*, RefListSlot& s) override {
     for (size_t i = 0; i < s.size(); ++i)
-      if (GameObject* m = mapped(s.get(i))) s.setAt(i, m);
+      if (GameObject* m = mapped(s.get(i))) s.setAt(i, m, s.index(i));
   }
 
  private:
@@ -107,13 +123,15 @@ class RemapVisitor final : public FieldVisitor {
 GameObject& Scene::instantiate(const GameObject& source) {
   std::vector<std::pair<const GameObject*, GameObject*>> map;
   size_t firstNew = behaviours_.size();
+  beginBuild();
   GameObject& copy = copyTree(source, nullptr, map);
   Vec3 p = source.position();
   copy.setLocalPosition(p);
   copy.setLocalRotation(source.rotation());
   RemapVisitor remap(map);
-  for (size_t i = firstNew; i < behaviours_.size(); ++i) behaviours_[i]->fields(remap);
-  for (size_t i = firstNew; i < behaviours_.size(); ++i) behaviours_[i]->awake();
+  for (auto& [from, to] : map)
+    for (const auto& part : to->parts()) part->fields(remap);
+  wake(firstNew);
   return copy;
 }
 

@@ -57,8 +57,14 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
   Physics2D& physics() { return *physics_; }
 
-  // Called by GameObject::attach.
-  void registerBehaviour(Behaviour& b) { behaviours_.push_back(&b); }
+  // Called by GameObject::attach. A script attached outside a build (tests, tools)
+  // claims its `instance` at once.
+  void registerBehaviour(Behaviour& b);
+
+  // The loader builds a scene inside beginBuild()/endBuild(): scripts claim their
+  // `instance`, then every script's awake runs, once every object and field is in place.
+  void beginBuild() { ++building_; }
+  void endBuild() { wake(0); }
 
  private:
   template <class F>
@@ -67,6 +73,8 @@ class Scene {
     f(*o);
     for (size_t i = 0; i < o->children().size(); ++i) visit(o->children()[i], f);
   }
+  // Claims `instance` for the scripts from index first on, then runs their awake.
+  void wake(size_t first);
   GameObject& copyTree(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& map);
 
   Engine* engine_;
@@ -77,6 +85,7 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
   std::unique_ptr<Physics2D> physics_;
+  int building_ = 0;
 };
 
 }  // namespace playroom

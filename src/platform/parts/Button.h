@@ -9,13 +9,17 @@
 
 namespace playroom {
 
+class Behaviour;
+
 class Button : public ComponentBase<Button> {
  public:
   static constexpr const char* kPartName = "button";
   Vec2 size{1, 1};  // UI units
   bool interactable = true;
 
-  void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
+  // A listener is a call into the script that adds it (or that scene data binds), made
+  // through the script guard: a script switched off after a fault hears no more clicks.
+  void addListener(Behaviour& script, std::function<void()> f) { listeners_.push_back({&script, std::move(f)}); }
   size_t listenerCount() const { return listeners_.size(); }
   // Runs every listener; a listener added during the click runs from the next click.
   void click();
@@ -24,7 +28,11 @@ class Button : public ComponentBase<Button> {
   bool pressed = false;
 
  private:
-  std::vector<std::function<void()>> listeners_;
+  struct Listener {
+    Behaviour* script;
+    std::function<void()> call;
+  };
+  std::vector<Listener> listeners_;
 };
 
 }  // namespace playroom

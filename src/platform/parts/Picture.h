@@ -3,7 +3,8 @@
 //   "glyph:A"       a letter drawn from the letter font in the fill color
 //   "emoji:🍎"      a picture drawn from the color emoji font
 //   "shape:NAME"    rect, rounded, circle, star, heart or ring, filled with the fill color
-//   "file:art/x.png" an image file under the data folder
+//   "file:art/x.png" an image file under the data folder; "file:art/x.svg" vector art,
+//                   rasterised at the size it is drawn
 // The renderer makes and caches the textures; game code only sets colors.
 #include <string>
 

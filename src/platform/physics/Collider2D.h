@@ -1,6 +1,10 @@
 #pragma once
-// A 2D collider shape on its object (a box or a circle, offset from the object). It
-// joins the body on the same object or on the nearest ancestor; without one it is static.
+// A 2D collider shape on its object (a box, a circle or convex polygon pieces, offset
+// from the object). It joins the body on the same object or on the nearest ancestor;
+// without one it is static. A polygon collider is one collider however many pieces it
+// has: the point ray cast reports it for a point in any of them.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -9,11 +13,14 @@ namespace playroom {
 class Collider2D : public ComponentBase<Collider2D> {
  public:
   static constexpr const char* kPartName = "collider";
-  enum class Shape { Box, Circle };
+  enum class Shape { Box, Circle, Polygon };
 
   Shape shape = Shape::Box;
   Vec2 size{1, 1};  // box
   float radius = 0.5f;  // circle
+  // polygon: convex pieces of 3 to 8 corners, counterclockwise, in the object's frame
+  // (the loader splits any simple outline into them)
+  std::vector<std::vector<Vec2>> pieces;
   Vec2 offset;
   bool enabled = true;
   bool isTrigger = false;

@@ -13,8 +13,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScriptCall.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ConvexPieces.h"
 #include "platform/physics/WheelJoint2D.h"
 
 namespace playroom {
@@ -67,6 +69,7 @@ GameObject* carrierOf(GameObject& o) {
 bool usable(const Collider2D& c) {
   if (!c.enabled) return false;
   if (c.shape == Collider2D::Shape::Circle) return c.radius > 0;
+  if (c.shape == Collider2D::Shape::Polygon) return !c.pieces.empty();
   return std::fabs(c.size.x) > 0 && std::fabs(c.size.y) > 0;
 }
 
@@ -123,8 +126,9 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
   struct FixtureRec {
     Collider2D* collider = nullptr;
     BodyRec* owner = nullptr;
-    b2Fixture* fixture = nullptr;
+    std::vector<b2Fixture*> fixtures;  // one per polygon piece, else one
     FixtureShape shape;
+    std::vector<std::vector<Vec2>> pieces;  // as built, to see when a script changes them
     uint64_t order = 0;  // creation order: picks among overlapping colliders
     bool seen = false;
   };
@@ -240,7 +244,7 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     FixtureShape shape = describe(c, *carrier);
     auto it = fixtureByCollider.find(&c);
     FixtureRec* r = it == fixtureByCollider.end() ? nullptr : it->second;
-    if (r && (r->owner != body || !(r->shape == shape))) {
+    if (r && (r->owner != body || !(r->shape == shape) || r->pieces != c.pieces)) {
       destroyFixture(r);
       r = nullptr;
     }
@@ -254,35 +258,53 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     rec->owner = body;
     rec->shape = s;
     rec->order = nextOrder++;
-    b2PolygonShape box;
-    b2CircleShape circle;
     b2FixtureDef d;
-    if (s.shape == Collider2D::Shape::Circle) {
-      circle.m_radius = s.radius;
-      circle.m_p = toB2(s.center);
-      d.shape = &circle;
-    } else {
-      box.SetAsBox(s.size.x / 2, s.size.y / 2, toB2(s.center), s.deg * kDegToRad);
-      d.shape = &box;
-    }
     d.density = s.density;
     d.friction = s.friction;
     d.restitution = s.bounciness;
     d.isSensor = s.trigger;
     d.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
-    rec->fixture = body->body->CreateFixture(&d);
+    if (s.shape == Collider2D::Shape::Circle) {
+      b2CircleShape circle;
+      circle.m_radius = s.radius;
+      circle.m_p = toB2(s.center);
+      d.shape = &circle;
+      rec->fixtures.push_back(body->body->CreateFixture(&d));
+    } else if (s.shape == Collider2D::Shape::Box) {
+      b2PolygonShape box;
+      box.SetAsBox(s.size.x / 2, s.size.y / 2, toB2(s.center), s.deg * kDegToRad);
+      d.shape = &box;
+      rec->fixtures.push_back(body->body->CreateFixture(&d));
+    } else {
+      rec->pieces = c.pieces;
+      for (const auto& piece : c.pieces) {
+        // Corners are in the collider object's frame: placed like the offset, turned
+        // with the object.
+        b2Vec2 corners[b2_maxPolygonVertices];
+        // The engine would put a unit box in place of a degenerate piece.
+        if (piece.size() > b2_maxPolygonVertices || !isSolidPiece(piece)) continue;
+        for (size_t i = 0; i < piece.size(); ++i) {
+          Vec2 q = rotated(piece[i], s.deg);
+          corners[i] = {s.center.x + q.x, s.center.y + q.y};
+        }
+        b2PolygonShape polygon;
+        polygon.Set(corners, static_cast<int32>(piece.size()));
+        d.shape = &polygon;
+        rec->fixtures.push_back(body->body->CreateFixture(&d));
+      }
+    }
     FixtureRec* r = rec.get();
     fixtures.push_back(std::move(rec));
     fixtureByCollider[&c] = r;
     return r;
   }
 
-  void keepJoint(WheelJoint2D& j, Scene& scene) {
+  void keepJoint(WheelJoint2D& j) {
     if (j.broken_) return;
     GameObject& o = j.gameObject();
     BodyRec* a = o.get<Body2D>() ? findBody(&o) : nullptr;
-    GameObject* other = j.connectedBody.empty() ? nullptr : scene.find(j.connectedBody);
-    BodyRec* b = other && other->activeInScene() && other->get<Body2D>() ? findBody(other) : nullptr;
+    GameObject* other = j.connectedBody ? &j.connectedBody->gameObject() : nullptr;
+    BodyRec* b = other && other->activeInScene() ? findBody(other) : nullptr;
     if (!a || !b || a == b) return;
     JointSetup setup{a, b, j.anchor, j.connectedAnchor, j.suspensionAngle};
     auto it = jointByPart.find(&j);
@@ -325,7 +347,7 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
   }
 
   void destroyFixture(FixtureRec* r) {
-    r->owner->body->DestroyFixture(r->fixture);
+    for (b2Fixture* f : r->fixtures) r->owner->body->DestroyFixture(f);
     fixtureByCollider.erase(r->collider);
     std::erase_if(fixtures, [r](const auto& p) { return p.get() == r; });
   }
@@ -357,7 +379,7 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     });
     std::erase_if(fixtures, [&](const auto& f) {
       if (f->seen) return false;
-      f->owner->body->DestroyFixture(f->fixture);
+      for (b2Fixture* x : f->fixtures) f->owner->body->DestroyFixture(x);
       fixtureByCollider.erase(f->collider);
       return true;
     });
@@ -406,11 +428,12 @@ void Physics2D::sync() {
       }
     }
   });
-  for (WheelJoint2D* j : wheelJoints) w.keepJoint(*j, scene_);
+  for (WheelJoint2D* j : wheelJoints) w.keepJoint(*j);
   w.dropUnseen();
 
   if (w.refilter) {
-    for (auto& f : w.fixtures) f->fixture->Refilter();
+    for (auto& f : w.fixtures)
+      for (b2Fixture* x : f->fixtures) x->Refilter();
     w.refilter = false;
   }
   w.world.SetGravity(toB2(gravity));
@@ -474,7 +497,8 @@ void Physics2D::step(float dt) {
   auto tell = [](GameObject& receiver, GameObject& other) {
     for (size_t i = 0; i < receiver.parts().size(); ++i) {
       if (!receiver.activeInScene()) return;
-      if (auto* b = dynamic_cast<Behaviour*>(receiver.parts()[i].get())) b->onCollisionEnter2D(other);
+      if (auto* b = dynamic_cast<Behaviour*>(receiver.parts()[i].get()))
+        callScript(*b, Hook::Collision, [&] { b->onCollisionEnter2D(other); });
     }
   };
   auto side = [&](Collider2D& self, Collider2D& other) {
@@ -490,13 +514,29 @@ void Physics2D::step(float dt) {
   }
 }
 
+namespace {
+
+// A point on a polygon's edge or corner counts as inside (the engine's own test leaves
+// that to float rounding of the edge normals): within a hair of every edge.
+bool contains(const b2Fixture& f, b2Vec2 p) {
+  if (f.GetType() != b2Shape::e_polygon) return f.TestPoint(p);
+  constexpr float kEdgeHair = 1e-5f;
+  const auto& s = *static_cast<const b2PolygonShape*>(f.GetShape());
+  b2Vec2 local = b2MulT(f.GetBody()->GetTransform(), p);
+  for (int32 i = 0; i < s.m_count; ++i)
+    if (b2Dot(s.m_normals[i], local - s.m_vertices[i]) > kEdgeHair) return false;
+  return true;
+}
+
+}  // namespace
+
 Collider2D* Physics2D::overlapPoint(Vec2 p) {
   sync();
   struct Query final : b2QueryCallback {
     b2Vec2 point;
     World::FixtureRec* best = nullptr;
     bool ReportFixture(b2Fixture* f) override {
-      if (f->TestPoint(point)) {
+      if (contains(*f, point)) {
         World::FixtureRec* r = World::recOf(f);
         if (!best || r->order < best->order) best = r;
       }

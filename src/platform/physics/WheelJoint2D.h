@@ -3,10 +3,10 @@
 // object (the wheel), with an optional motor that turns the wheel. The physics world
 // mirrors it while both bodies are in play.
 #include <limits>
-#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Body2D.h"
 
 namespace playroom {
 
@@ -14,7 +14,7 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
  public:
   static constexpr const char* kPartName = "wheelJoint";
 
-  std::string connectedBody;   // absolute path of the wheel object, which needs a body
+  Body2D* connectedBody = nullptr;  // the wheel's body
   Vec2 anchor;                 // on this object, in its own frame
   Vec2 connectedAnchor;        // on the wheel object, in its own frame
   float suspensionAngle = 90;  // degrees in this object's frame; the wheel travels along it
@@ -27,6 +27,8 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
   float breakTorque = std::numeric_limits<float>::infinity();
 
   bool broken() const { return broken_; }
+
+  void fields(FieldVisitor& v) override;
 
  private:
   friend class Physics2D;

@@ -206,7 +206,9 @@ void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
   int ph = static_cast<int>(std::lround(std::fabs(at.h) * box_.scale));
   Tex t = pic.image == "shape:rounded" ? cache_.shape(Shape::Rounded, pw, ph, cornerPx(pw, ph))
                                         : cache_.picture(pic.image, pw, ph);
-  drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji");
+  // Letters, emoji and vector art keep their own proportions inside the box.
+  bool vector = kind == "file" && TextureCache::isVectorFile(pic.image);
+  drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji" || vector);
 }
 
 void SceneRenderer::drawRounded(Color c, Place at) {

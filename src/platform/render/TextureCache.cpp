@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t kMaxTexts = 400;   // changing labels (scores) must not pile up forever
 constexpr size_t kMaxShapes = 300;  // rounded rects come in many sizes
+constexpr size_t kVectorSizesKept = 3;  // per picture: enough for a picture drawn twice
+constexpr int kMaxRasterSide = 4096;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -79,6 +81,9 @@ void TextureCache::clear() {
   drop(pictures_);
   drop(shapes_);
   drop(texts_);
+  for (auto& [k, art] : vectors_)
+    for (auto& [size, t] : art.sizes) release(t);
+  vectors_.clear();
 }
 
 void TextureCache::warnOnce(const std::string& what) {
@@ -124,6 +129,13 @@ void TextureCache::attachRenderer(SDL_Renderer* renderer) {
   convert(pictures_);
   convert(shapes_);
   convert(texts_);
+  for (auto& [k, art] : vectors_)
+    for (auto& [size, t] : art.sizes)
+      if (t.pending) {
+        SDL_Surface* s = t.pending;
+        t.pending = nullptr;
+        t = upload(s);
+      }
 }
 
 Tex TextureCache::upload(SDL_Surface* s) {
@@ -243,6 +255,58 @@ Tex TextureCache::file(const std::string& relative) {
   return pictures_[key] = upload(rgba(s));
 }
 
+bool TextureCache::isVectorFile(std::string_view relative) {
+  return relative.size() > 4 && relative.substr(relative.size() - 4) == ".svg";
+}
+
+const std::string& TextureCache::vectorText(const std::string& key) {
+  VectorArt& art = vectors_[key];
+  if (art.read || key.rfind("file:", 0) != 0) return art.text;
+  art.read = true;
+  std::string relative = key.substr(5);
+  auto path = assets_.find(relative);
+  if (!path) {
+    warnOnce("no image file " + relative);
+    return art.text;
+  }
+  SDL_RWops* rw = SDL_RWFromFile(path->string().c_str(), "rb");
+  size_t size = 0;
+  void* bytes = rw ? SDL_LoadFile_RW(rw, &size, 1) : nullptr;
+  if (!bytes) warnOnce("cannot read image " + path->string() + ": " + SDL_GetError());
+  else art.text.assign(static_cast<const char*>(bytes), size);
+  SDL_free(bytes);
+  return art.text;
+}
+
+Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
+  // Sizes in steps of 4 px, like the other pictures made per size: drawing snaps to the
+  // texture within a few pixels, so a step costs no sharpness.
+  auto q = [](int v) { return std::clamp((std::max(v, 1) + 3) / 4 * 4, 4, kMaxRasterSide); };
+  std::pair<int, int> size{q(drawW), q(drawH)};
+  VectorArt& art = vectors_[key];
+  for (size_t i = 0; i < art.sizes.size(); ++i)
+    if (art.sizes[i].first == size) {
+      if (i > 0) std::rotate(art.sizes.begin(), art.sizes.begin() + static_cast<long>(i), art.sizes.begin() + static_cast<long>(i) + 1);
+      return art.sizes.front().second;
+    }
+  const std::string& text = vectorText(key);
+  if (text.empty()) return {};
+  std::string why;
+  SDL_Surface* s = rasteriseSvg(text, size.first, size.second, &why);
+  if (!s) warnOnce("cannot draw " + key + ": " + why);
+  Tex t = upload(s);
+  if (art.sizes.size() >= kVectorSizesKept) {
+    release(art.sizes.back().second);
+    art.sizes.pop_back();
+  }
+  art.sizes.insert(art.sizes.begin(), {size, t});
+  return t;
+}
+
+Tex TextureCache::vectorFile(const std::string& relative, int drawW, int drawH) {
+  return vector("file:" + relative, drawW, drawH);
+}
+
 Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
   std::string_view v = image;
   auto colon = v.find(':');
@@ -256,7 +320,7 @@ Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
   } else if (kind == "emoji") {
     return emoji(rest, drawH);
   } else if (kind == "file") {
-    return file(rest);
+    return isVectorFile(rest) ? vectorFile(rest, drawW, drawH) : file(rest);
   }
   warnOnce("unknown picture " + image);
   return {};

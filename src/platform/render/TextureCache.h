@@ -4,7 +4,8 @@
 //             tint colors multiply in; a black tint gives a silhouette
 //   emoji:X   the color emoji font at its one bitmap size, scaled when drawn
 //   shape:N   procedural antialiased white shapes (see Shapes.h)
-//   file:P    an image file under the data folders
+//   file:P    an image file under the data folders; an SVG file (.svg) is rasterised
+//             at the size it is drawn, so it stays sharp however far a camera zooms
 // Fonts open when first needed, so start-up pays nothing for them.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,6 +13,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/services/Assets.h"
 #include "platform/core/Math.h"
@@ -62,6 +65,9 @@ class TextureCache {
   Tex glyph(const std::string& utf8, int drawH = 0);
   Tex emoji(const std::string& utf8, int drawH = 0);
   Tex file(const std::string& relative);
+  // An SVG file rasterised to fit drawW x drawH output pixels, its proportions kept.
+  Tex vectorFile(const std::string& relative, int drawW, int drawH);
+  static bool isVectorFile(std::string_view relative);
   // A line of text in the given color, pixelSize being the font's em in output pixels.
   Tex text(const std::string& utf8, int pixelSize, bool bold, Color color);
 
@@ -85,6 +91,9 @@ class TextureCache {
   TTF_Font* font(const std::string& file, int points);
   Tex upload(SDL_Surface* s);  // frees the surface
   void warnOnce(const std::string& what);
+  // The SVG text behind a key ("" when it cannot be had; warned once).
+  const std::string& vectorText(const std::string& key);
+  Tex vector(const std::string& key, int drawW, int drawH);
 
   SDL_Renderer* renderer_;
   const Assets& assets_;
@@ -97,6 +106,14 @@ class TextureCache {
   std::map<std::tuple<int, int, int, int>, Tex> shapes_;
   std::map<std::tuple<std::string, int, bool, uint32_t>, Tex> texts_;
   std::map<std::string, bool> warned_;
+  // Vector pictures: the text once, and the sizes drawn lately, the newest first. A
+  // still frame finds its size; a zoom makes one new size a frame and drops the oldest.
+  struct VectorArt {
+    std::string text;
+    bool read = false;  // the text was looked for (a missing file is not read again)
+    std::vector<std::pair<std::pair<int, int>, Tex>> sizes;
+  };
+  std::map<std::string, VectorArt> vectors_;
 };
 
 }  // namespace playroom::render

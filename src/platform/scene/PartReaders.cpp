@@ -14,6 +14,7 @@
 #include "platform/parts/UIImage.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ConvexPieces.h"
 #include "platform/physics/WheelJoint2D.h"
 
 namespace playroom {
@@ -40,20 +41,66 @@ void readPicture(JsonObjectReader& r, Picture& p, const Assets& assets) {
   r.opt("fill", p.fill);
 }
 
+// A polygon collider's "points" (one outline) or "pieces" (a list of outlines), each a
+// simple polygon of [x, y] corners in either turning sense, convex or not: each is split
+// here into the convex pieces the physics engine takes.
+void readPolygonPieces(JsonObjectReader& r, Collider2D& c) {
+  std::vector<std::pair<Polygon, JsonSpot>> outlines;
+  auto readOutline = [&](const json& j, const JsonSpot& s) {
+    if (!j.is_array()) s.fail("expected a list of [x, y] corners");
+    Polygon p;
+    for (size_t i = 0; i < j.size(); ++i) readJson(j[i], s.at(i), p.emplace_back());
+    outlines.emplace_back(std::move(p), s);
+  };
+  if (const json* points = r.raw("points")) readOutline(*points, r.spot().at("points"));
+  if (const json* pieces = r.raw("pieces")) {
+    JsonSpot s = r.spot().at("pieces");
+    if (!pieces->is_array()) s.fail("expected a list of outlines");
+    for (size_t i = 0; i < pieces->size(); ++i) readOutline((*pieces)[i], s.at(i));
+  }
+  bool polygon = c.shape == Collider2D::Shape::Polygon;
+  if (!outlines.empty() && !polygon) r.spot().at("shape").fail("points and pieces need \"shape\": \"polygon\"");
+  if (polygon && outlines.empty()) r.spot().fail("a polygon collider needs \"points\" or \"pieces\"");
+  for (auto& [outline, spot] : outlines) {
+    ConvexSplit split = splitIntoConvexPieces(outline);
+    if (!split.error.empty()) spot.fail(split.error);
+    for (Polygon& piece : split.pieces) c.pieces.push_back(std::move(piece));
+  }
+}
+
+// One part {...}, or several of a kind [{...}, {...}] attached in list order.
 template <class Part, class F>
 void part(JsonObjectReader& obj, const char* key, GameObject& o, F&& fill) {
   const json* j = obj.raw(key);
   if (!j) return;
-  JsonObjectReader r(*j, obj.spot().at(key));
-  auto p = std::make_unique<Part>();
-  fill(r, *p);
-  r.finish();
-  o.attach(std::move(p));
+  auto one = [&](const json& pj, JsonSpot spot) {
+    JsonObjectReader r(pj, spot);
+    auto p = std::make_unique<Part>();
+    fill(r, *p);
+    r.finish();
+    o.attach(std::move(p));
+  };
+  if (!j->is_array()) return one(*j, obj.spot().at(key));
+  for (size_t i = 0; i < j->size(); ++i) one((*j)[i], obj.spot().at(key).at(i));
+}
+
+// A part that lists its own fields: attached now, its fields read with the scripts'.
+template <class Part>
+void listed(JsonObjectReader& obj, const char* key, GameObject& o, std::vector<DeferredFields>& later) {
+  const json* j = obj.raw(key);
+  if (!j) return;
+  auto one = [&](const json& pj, const JsonSpot& spot) {
+    if (!pj.is_object()) spot.fail("expected an object {...}, got " + pj.dump());
+    Part& p = o.add<Part>();
+    later.push_back({pj, spot.path, [&p](FieldVisitor& v) { p.fields(v); }});
+  };
+  if (!j->is_array()) return one(*j, obj.spot().at(key));
+  for (size_t i = 0; i < j->size(); ++i) one((*j)[i], obj.spot().at(key).at(i));
 }
 
 }  // namespace
 
-const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets) {
+const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets, std::vector<DeferredFields>& later) {
   part<Sprite>(obj, "sprite", o, [&](JsonObjectReader& r, Sprite& s) {
     readPicture(r, s.picture, assets);
     r.opt("color", s.color);
@@ -167,8 +214,10 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     if (r.opt("shape", shape)) {
       if (shape == "box") c.shape = Collider2D::Shape::Box;
       else if (shape == "circle") c.shape = Collider2D::Shape::Circle;
-      else r.spot().at("shape").fail("expected box or circle, got \"" + shape + "\"");
+      else if (shape == "polygon") c.shape = Collider2D::Shape::Polygon;
+      else r.spot().at("shape").fail("expected box, circle or polygon, got \"" + shape + "\"");
     }
+    readPolygonPieces(r, c);
     r.opt("size", c.size);
     r.opt("radius", c.radius);
     r.opt("offset", c.offset);
@@ -178,18 +227,8 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("friction", c.friction);
     r.opt("bounciness", c.bounciness);
   });
-  part<WheelJoint2D>(obj, "wheelJoint", o, [&](JsonObjectReader& r, WheelJoint2D& w) {
-    r.opt("connectedBody", w.connectedBody);
-    r.opt("anchor", w.anchor);
-    r.opt("connectedAnchor", w.connectedAnchor);
-    r.opt("suspensionAngle", w.suspensionAngle);
-    r.opt("useMotor", w.useMotor);
-    r.opt("motorSpeed", w.motorSpeed);
-    r.opt("maxMotorTorque", w.maxMotorTorque);
-    r.opt("frequency", w.frequency);
-    r.opt("dampingRatio", w.dampingRatio);
-    r.opt("breakTorque", w.breakTorque);
-  });
+  // Read once every object exists: the wheel may come later in the file.
+  listed<WheelJoint2D>(obj, "wheelJoint", o, later);
   return onClick;
 }
 

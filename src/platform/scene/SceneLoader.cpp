@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/scene/PartReaders.h"
@@ -41,7 +42,8 @@ class FieldReader final : public FieldVisitor {
       return;
     }
     if (!j->is_string()) s.fail("expected an object path or null, got " + j->dump());
-    set(slot, j->get<std::string>(), s);
+    Target t = target(j->get<std::string>(), slot.partName(), s);
+    if (!slot.set(t.object, t.index)) s.fail(missing(*t.object, slot.partName(), t.index));
   }
 
   void referenceList(const char* n, RefListSlot& slot) override {
@@ -56,7 +58,7 @@ class FieldReader final : public FieldVisitor {
         s.fail("expected a list of object paths or \"Parent/*\", got " + j->dump());
       GameObject& parent = at(p.substr(0, p.size() - 2), s);
       for (GameObject* c : parent.children())
-        if (!slot.push(c)) s.fail("object \"" + c->path() + "\" has no " + slot.partName());
+        if (!slot.push(c)) s.fail(missing(*c, slot.partName(), 0));
       return;
     }
     if (!j->is_array()) s.fail("expected a list of object paths, got " + j->dump());
@@ -67,8 +69,8 @@ class FieldReader final : public FieldVisitor {
         continue;
       }
       if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + e.dump());
-      GameObject& o = at(e.get<std::string>(), s.at(i));
-      if (!slot.push(&o)) s.at(i).fail("object \"" + o.path() + "\" has no " + slot.partName());
+      Target t = target(e.get<std::string>(), slot.partName(), s.at(i));
+      if (!slot.push(t.object, t.index)) s.at(i).fail(missing(*t.object, slot.partName(), t.index));
     }
   }
 
@@ -92,9 +94,25 @@ class FieldReader final : public FieldVisitor {
     if (!o) s.fail("no object at path \"" + path + "\"");
     return *o;
   }
-  void set(RefSlot& slot, const std::string& path, const JsonSpot& s) {
-    GameObject& o = at(path, s);
-    if (!slot.set(&o)) s.fail("object \"" + path + "\" has no " + slot.partName());
+  struct Target {
+    GameObject* object;
+    size_t index;
+  };
+  // "Path" or "Path#part[N]"; the named kind must be the one the field holds.
+  Target target(const std::string& text, const char* partName, const JsonSpot& s) const {
+    PartReference ref;
+    if (std::string why = PartReference::parse(text, ref); !why.empty()) s.fail(why + ", got \"" + text + "\"");
+    if (!ref.part.empty() && ref.part != partName)
+      s.fail("\"" + text + "\" names a " + ref.part + ", but this field holds " + article(partName));
+    return {&at(ref.path, s), ref.index};
+  }
+  static std::string article(const std::string& partName) {
+    bool vowel = !partName.empty() && std::string("aeiouAEIOU").find(partName[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + partName;
+  }
+  static std::string missing(const GameObject& o, const char* partName, size_t index) {
+    std::string which = index == 0 ? partName : std::string(partName) + "[" + std::to_string(index) + "]";
+    return "object \"" + o.path() + "\" has no " + which;
   }
 
   const json& j_;
@@ -146,11 +164,17 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
 
   auto scene = std::make_unique<Scene>(engine_, number, file_);
   scene_ = scene.get();
+  scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
+  for (DeferredFields& d : partRefs_) {
+    FieldReader reader(d.fields, {file_, d.where}, *scene_);
+    d.visit(reader);
+    reader.finish();
+  }
   for (PendingScript& p : scripts_) resolveScript(p);
   for (PendingBinding& b : bindings_) bindButton(b);
-  for (Behaviour* b : scene->behaviours()) b->awake();
+  scene->endBuild();
   scene_ = nullptr;
   return scene;
 }
@@ -200,7 +224,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   JsonObjectReader r(*jp, spot);
   std::string name;
   if (!r.opt("name", name) || name.empty()) spot.at("name").fail("every object needs a name");
-  if (name.find('/') != std::string::npos) spot.at("name").fail("a name may not contain \"/\"");
+  if (name.find_first_of("/#") != std::string::npos) spot.at("name").fail("a name may not contain \"/\" or \"#\"");
   GameObject& o = scene_->create(name, parent);
   std::string tag = o.tag();
   r.opt("tag", tag);
@@ -218,7 +242,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   r.opt("rotation", rot);
   o.setLocalRotation(rot);
 
-  if (const json* onClick = readParts(r, o, engine_.assets()))
+  if (const json* onClick = readParts(r, o, engine_.assets(), partRefs_))
     bindings_.push_back({o.get<Button>(), *onClick, where + ".button.onClick"});
   if (const json* scripts = r.raw("scripts")) readScripts(*scripts, spot.at("scripts"), o);
   const json* children = r.raw("children");
@@ -271,7 +295,7 @@ void SceneLoader::bindButton(PendingBinding& p) {
     }
     if (!chosen)
       spot.at(i).at("method").fail("no script on \"" + path + "\" has a bindable method \"" + method + "\"");
-    p.button->addListener([chosen, call] { (*call)(*chosen); });
+    p.button->addListener(*chosen, [chosen, call] { (*call)(*chosen); });
   }
 }
 

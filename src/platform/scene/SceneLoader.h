@@ -9,8 +9,12 @@
 // OBJECT: { "name", "tag", "active", "layer", "pos": [x,y(,z)], "rotation",
 //           parts: "sprite" "image" "label" "button" "sound" "particles" "animator"
 //                  "material" "camera" "backdrop" "body" "collider" "wheelJoint",
-//           "scripts": { "ClassName": { "field": value | "Object/Path" | ["paths"] | "Parent/*" } },
+//           "scripts": { "ClassName": { "field": value | REF | [REF, ...] | "Parent/*" } },
 //           "children": [ OBJECT, ... ] }
+//   A part key holds one part {...} or several of its kind [{...}, {...}], in that order.
+// REF: "Object/Path", or "Object/Path#part[N]" for the N-th (from 0) part of that kind on
+//   the object when it has several ("Car/Body#wheelJoint[1]"; "#part" alone is the first).
+//   Parts' references (a wheel joint's "connectedBody") take the same form.
 //   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }
 //         where data/prefabs/name.json holds one OBJECT.
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "platform/scene/JsonValues.h"
+#include "platform/scene/PartReaders.h"
 
 namespace playroom {
 
@@ -63,6 +68,7 @@ class SceneLoader {
   std::string file_;  // as shown in messages
   std::vector<PendingScript> scripts_;
   std::vector<PendingBinding> bindings_;
+  std::vector<DeferredFields> partRefs_;
 };
 
 }  // namespace playroom

@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
@@ -24,7 +25,9 @@ double shortestDecimal(float v) {
 namespace {
 json vec(Vec3 v) { return {shortestDecimal(v.x), shortestDecimal(v.y), shortestDecimal(v.z)}; }
 json color(Color c) { return {shortestDecimal(c.r), shortestDecimal(c.g), shortestDecimal(c.b), shortestDecimal(c.a)}; }
-json pathOf(GameObject* o) { return o ? json(o->path()) : json(nullptr); }
+json refText(GameObject* o, const char* partName, size_t index) {
+  return o ? json(PartReference::format(*o, partName, index)) : json(nullptr);
+}
 
 class DumpVisitor final : public FieldVisitor {
  public:
@@ -37,10 +40,10 @@ class DumpVisitor final : public FieldVisitor {
   void value(const char* n, Vec3& v) override { out[n] = vec(v); }
   void value(const char* n, Color& v) override { out[n] = color(v); }
   void value(const char* n, std::vector<std::string>& v) override { out[n] = v; }
-  void reference(const char* n, RefSlot& s) override { out[n] = pathOf(s.get()); }
+  void reference(const char* n, RefSlot& s) override { out[n] = refText(s.get(), s.partName(), s.index()); }
   void referenceList(const char* n, RefListSlot& s) override {
     json a = json::array();
-    for (size_t i = 0; i < s.size(); ++i) a.push_back(pathOf(s.get(i)));
+    for (size_t i = 0; i < s.size(); ++i) a.push_back(refText(s.get(i), s.partName(), s.index(i)));
     out[n] = a;
   }
 };

@@ -17,7 +17,6 @@ void GameManager8::fields(FieldVisitor& f) {
 }
 
 void GameManager8::start() {
-  registerInstance(this);
   IntLettersPressed();
   readPicturesShowingCurrent(allScrambles);
   readWordsShowingCurrent();

@@ -15,7 +15,6 @@ void Timer::fields(FieldVisitor& f) {
 }
 
 void Timer::start() {
-  registerInstance(this);
   startingTime = totalTime;
 }
 

@@ -11,7 +11,6 @@ void GameManager9::fields(FieldVisitor& f) {
 }
 
 void GameManager9::start() {
-  registerInstance(this);
   IntLettersPressed();
   readPicturesShowingCurrent(allSpellings);
   readWordsShowingCurrent();
