@@ -50,30 +50,34 @@ def sprite(picture, size, order, fill="#ffffff", color=None):
     return s
 
 
-def piece(name, pos, pic, kind, ident, radius):
+def circle(radius):
+    return {"shape": "circle", "radius": radius}
+
+
+def piece(name, pos, pic, kind, ident, collider):
     """One matching piece: tag, picture, collider and its MatchingItem."""
     return {
         "name": name,
         "tag": PIECE_TAG,
         "pos": pos,
         "sprite": pic,
-        "collider": {"shape": "circle", "radius": radius},
+        "collider": collider,
         "scripts": {"MatchingItem": {"id": ident, "itemType": kind}},
     }
 
 
-def source(puzzle_path, name, pos, pic, ident, radius, glide):
+def source(puzzle_path, name, pos, pic, ident, collider, glide):
     """A piece the child drags, with the empty object that marks where it glides back to."""
     home = name + "Start"
-    obj = piece(name, pos, pic, SOURCE, ident, radius)
+    obj = piece(name, pos, pic, SOURCE, ident, collider)
     mover = {"target": puzzle_path + "/" + home, "followX": True, "followY": True}
     mover.update(GLIDE[glide])
     obj["scripts"]["FollowTarget"] = mover
     return [{"name": home, "pos": pos}, obj]
 
 
-def destination(name, pos, pic, ident, radius):
-    return [piece(name, pos, pic, DESTINATION, ident, radius)]
+def destination(name, pos, pic, ident, collider):
+    return [piece(name, pos, pic, DESTINATION, ident, collider)]
 
 
 def row(n, spacing, y):
@@ -153,9 +157,9 @@ def one_match_puzzles(rounds, picture_size, place_size, place_color, glide):
         for i, (pos, emoji) in enumerate(zip(row(3, 5.0, PLACES_Y), places)):
             ident = base + 1 if i == slot else next(wrong_ids)
             children += destination("Place%d" % i, pos, sprite("emoji:" + emoji, place_size, 2, color=place_color),
-                                    ident, round(place_size * 0.45, 3))
+                                    ident, circle(round(place_size * 0.45, 3)))
         children += source(path, "Piece", [0, PIECE_Y], sprite("emoji:" + pic, picture_size, 5), base + 1,
-                           round(picture_size * 0.48, 3), glide)
+                           circle(round(picture_size * 0.48, 3)), glide)
         puzzles.append({"name": "%02d_%s" % (p + 1, name), "children": children})
     return puzzles
 
@@ -197,8 +201,8 @@ def spacing_for(n):
     return {3: 4.6, 4: 3.9, 5: 3.15}[n]
 
 
-def match_all_puzzles(rounds, piece_pic, place_pic, piece_radius, place_radius, glide, extra=None):
-    """rounds: lists of kinds; piece_pic(kind) and place_pic(kind) make the sprites.
+def match_all_puzzles(rounds, make_piece, make_place, glide, extra=None):
+    """rounds: lists of kinds; make_piece(kind) and make_place(kind) give sprite and collider.
 
     The places stand in the same row order shifted round by one or more, so no place is
     straight above its own piece."""
@@ -212,9 +216,11 @@ def match_all_puzzles(rounds, piece_pic, place_pic, piece_radius, place_radius, 
         sp = spacing_for(n)
         children = list(extra(n, sp) if extra else [])
         for pos, k in zip(row(n, sp, PLACES_Y), places):
-            children += destination(k + "Place", pos, place_pic(k), (p + 1) * 10 + kinds.index(k), place_radius)
+            pic, collider = make_place(k)
+            children += destination(k + "Place", pos, pic, (p + 1) * 10 + kinds.index(k), collider)
         for i, (pos, k) in enumerate(zip(row(n, sp, PIECE_Y), kinds)):
-            children += source(path, k, pos, piece_pic(k), (p + 1) * 10 + i, piece_radius, glide)
+            pic, collider = make_piece(k)
+            children += source(path, k, pos, pic, (p + 1) * 10 + i, collider, glide)
         puzzles.append({"name": name, "children": children})
     return puzzles
 
@@ -243,38 +249,71 @@ HOME_ROUNDS = [
 def match_all_scene():
     puzzles = match_all_puzzles(
         HOME_ROUNDS,
-        lambda k: sprite("emoji:" + HOMES[k][0], 2.2, 5),
-        lambda k: sprite(HOMES[k][1], 2.8, 2),
-        1.05, 1.3, "smoothstep")
+        lambda k: (sprite("emoji:" + HOMES[k][0], 2.2, 5), circle(1.05)),
+        lambda k: (sprite(HOMES[k][1], 2.8, 2), circle(1.3)),
+        "smoothstep")
     return scene("Match All", "Take every animal home!", "GameManager13", puzzles, "🏡🐾🏡", "Everyone is home!")
 
 
-# Shapes: one outline per shape, in a 100 x 100 box. The piece and its hole are drawn
-# from the same outline, so the piece fits its hole exactly.
-def star_points(n, outer, inner, cx=50, cy=52):
-    pts = []
-    for i in range(2 * n):
-        r = outer if i % 2 == 0 else inner
-        a = math.pi * i / n - math.pi / 2
-        pts.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
-    return " ".join(pts)
+# Shapes: one outline per shape, in a 100 x 100 box (y down, as in SVG). The piece, its
+# hole and both colliders come from the same outline, so the piece fits its hole exactly
+# and a finger finds a piece where it is drawn.
+def star_outline(n, outer, inner, cx=50, cy=52):
+    return [(cx + (outer if i % 2 == 0 else inner) * math.cos(math.pi * i / n - math.pi / 2),
+             cy + (outer if i % 2 == 0 else inner) * math.sin(math.pi * i / n - math.pi / 2)) for i in range(2 * n)]
 
 
-def polygon_points(n, r, cx=50, cy=50, turn=-90):
-    return " ".join("%.1f,%.1f" % (cx + r * math.cos(math.radians(turn + 360 * i / n)),
-                                   cy + r * math.sin(math.radians(turn + 360 * i / n))) for i in range(n))
+def regular_outline(n, r, cx=50, cy=50, turn=-90):
+    return [(cx + r * math.cos(math.radians(turn + 360 * i / n)), cy + r * math.sin(math.radians(turn + 360 * i / n)))
+            for i in range(n)]
 
 
-SHAPE_OUTLINES = {
-    "Circle": '<circle cx="50" cy="50" r="45" %s/>',
-    "Square": '<polygon points="7,7 93,7 93,93 7,93" %s/>',
-    "Triangle": '<polygon points="50,6 95,88 5,88" %s/>',
-    "Star": '<polygon points="' + star_points(5, 47, 20) + '" %s/>',
-    "Heart": '<path d="M50,90 C22,70 4,52 4,31 C4,15 16,6 29,6 C39,6 46,12 50,21 C54,12 61,6 71,6 C84,6 96,15 96,31 C96,52 78,70 50,90 Z" %s/>',
-    "Diamond": '<polygon points="50,4 90,50 50,96 10,50" %s/>',
-    "Hexagon": '<polygon points="' + polygon_points(6, 46, turn=0) + '" %s/>',
-    "Oval": '<ellipse cx="50" cy="50" rx="46" ry="32" %s/>',
+def ellipse_outline(rx, ry, n=24, cx=50, cy=50):
+    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def cubic_outline(start, segments, steps=4):
+    """Corners along cubic curves: segments of (control 1, control 2, end) from start."""
+    pts, p0 = [], start
+    for c1, c2, p3 in segments:
+        for k in range(steps):
+            t = k / steps
+            a, b, c, d = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+            pts.append((a * p0[0] + b * c1[0] + c * c2[0] + d * p3[0], a * p0[1] + b * c1[1] + c * c2[1] + d * p3[1]))
+        p0 = p3
+    return pts
+
+
+HEART = [((22, 70), (4, 52), (4, 31)), ((4, 15), (16, 6), (29, 6)), ((39, 6), (46, 12), (50, 21)),
+         ((54, 12), (61, 6), (71, 6)), ((84, 6), (96, 15), (96, 31)), ((96, 52), (78, 70), (50, 90))]
+
+
+def svg_polygon(points):
+    return '<polygon points="' + " ".join("%.1f,%.1f" % p for p in points) + '" %s/>'
+
+
+# kind: (SVG element with a %s for its style, collider outline or None for a circle)
+SHAPES = {
+    "Circle": ('<circle cx="50" cy="50" r="45" %s/>', None),
+    "Square": (svg_polygon([(7, 7), (93, 7), (93, 93), (7, 93)]), [(7, 7), (93, 7), (93, 93), (7, 93)]),
+    "Triangle": (svg_polygon([(50, 6), (95, 88), (5, 88)]), [(50, 6), (95, 88), (5, 88)]),
+    "Star": (svg_polygon(star_outline(5, 47, 20)), star_outline(5, 47, 20)),
+    "Heart": ('<path d="M50,90 ' + " ".join("C%d,%d %d,%d %d,%d" % (a + b + c) for a, b, c in HEART) + ' Z" %s/>',
+              cubic_outline((50, 90), HEART)),
+    "Diamond": (svg_polygon([(50, 4), (90, 50), (50, 96), (10, 50)]), [(50, 4), (90, 50), (50, 96), (10, 50)]),
+    "Hexagon": (svg_polygon(regular_outline(6, 46, turn=0)), regular_outline(6, 46, turn=0)),
+    "Oval": ('<ellipse cx="50" cy="50" rx="46" ry="32" %s/>', ellipse_outline(46, 32)),
 }
+
+
+def shape_collider(kind, size):
+    """The shape's outline in world units around the object (y up), or a circle."""
+    outline = SHAPES[kind][1]
+    if outline is None:
+        return {"shape": "circle", "radius": round(0.45 * size, 3)}
+    return {"shape": "polygon", "points": [[round((x - 50) / 100 * size, 3), round((50 - y) / 100 * size, 3)] for x, y in outline]}
+
+
 SHAPE_COLORS = {
     "Circle": "#ff5a5f", "Square": "#3a86ff", "Triangle": "#ffd23f", "Star": "#ff9f1c",
     "Heart": "#ff006e", "Diamond": "#8338ec", "Hexagon": "#0ead69", "Oval": "#3bceac",
@@ -297,7 +336,10 @@ SHAPE_ROUNDS = [
 
 def shape_svg(kind, style):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 100 100">\n  '
-            + SHAPE_OUTLINES[kind] % style + "\n</svg>\n")
+            + SHAPES[kind][0] % style + "\n</svg>\n")
+
+
+SHAPE_PIECE, SHAPE_HOLE = 2.3, 2.6
 
 
 def board(n, sp):
@@ -308,9 +350,10 @@ def board(n, sp):
 def shapes_scene():
     puzzles = match_all_puzzles(
         SHAPE_ROUNDS,
-        lambda k: sprite("file:art/matching/shape_%s.svg" % k.lower(), 2.3, 5, SHAPE_COLORS[k]),
-        lambda k: sprite("file:art/matching/hole_%s.svg" % k.lower(), 2.6, 2),
-        1.1, 1.2, "smoothstep", extra=board)
+        lambda k: (sprite("file:art/matching/shape_%s.svg" % k.lower(), SHAPE_PIECE, 5, SHAPE_COLORS[k]),
+                   shape_collider(k, SHAPE_PIECE)),
+        lambda k: (sprite("file:art/matching/hole_%s.svg" % k.lower(), SHAPE_HOLE, 2), shape_collider(k, SHAPE_HOLE)),
+        "smoothstep", extra=board)
     return scene("Shapes", "Put every shape in its hole!", "GameManager13", puzzles, "⭐❤️🔷", "Every shape fits!")
 
 
@@ -326,7 +369,7 @@ def main():
     ap.add_argument("--out", help="write under this folder instead of data/")
     out = ap.parse_args().out
     data_dir = out or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    for kind in SHAPE_OUTLINES:
+    for kind in SHAPES:
         write_text("art/matching/shape_%s.svg" % kind.lower(), shape_svg(kind, PIECE_STYLE), data_dir)
         write_text("art/matching/hole_%s.svg" % kind.lower(), shape_svg(kind, HOLE_STYLE), data_dir)
     write("scenes/11_match_up.json", match_up_scene(), data_dir)
