@@ -56,14 +56,11 @@ def circle(radius):
 
 def piece(name, pos, pic, kind, ident, collider):
     """One matching piece: tag, picture, collider and its MatchingItem."""
-    return {
-        "name": name,
-        "tag": PIECE_TAG,
-        "pos": pos,
-        "sprite": pic,
-        "collider": collider,
-        "scripts": {"MatchingItem": {"id": ident, "itemType": kind}},
-    }
+    obj = {"name": name, "tag": PIECE_TAG, "pos": pos}
+    if pic is not None:
+        obj["sprite"] = pic
+    obj.update({"collider": collider, "scripts": {"MatchingItem": {"id": ident, "itemType": kind}}})
+    return obj
 
 
 def source(puzzle_path, name, pos, pic, ident, collider, glide):
@@ -76,8 +73,17 @@ def source(puzzle_path, name, pos, pic, ident, collider, glide):
     return [{"name": home, "pos": pos}, obj]
 
 
-def destination(name, pos, pic, ident, collider):
-    return [piece(name, pos, pic, DESTINATION, ident, collider)]
+def destination(name, pos, pic, ident, collider, snap=None):
+    """A place. With snap, its picture stays when it is matched: the picture is drawn by an
+    object of its own, and the place itself, unseen, stands snap away from it, where the
+    piece comes to rest (beside a mother, at a home's door); its collider still covers
+    the picture."""
+    if snap is None:
+        return [piece(name, pos, pic, DESTINATION, ident, collider)]
+    dx, dy = snap
+    at = [round(pos[0] + dx, 3), round(pos[1] + dy, 3)]
+    collider = dict(collider, offset=[-dx, -dy])
+    return [{"name": name + "Picture", "pos": pos, "sprite": pic}, piece(name, at, None, DESTINATION, ident, collider)]
 
 
 def row(n, spacing, y):
@@ -110,8 +116,8 @@ def scene(title_text, hint, script, puzzles, stars, done_text, backdrop_hills=No
             camera(hills=backdrop_hills),
             title(hint),
             {"name": "Puzzles", "children": puzzles},
-            # Above the places, so the burst frames the snapped piece and the panel's card.
-            {"name": "WinParticles", "pos": [0, 1.5], "particles": {
+            # Above the places: the burst rains down over the board and frames the panel.
+            {"name": "WinParticles", "pos": [0, 3.0], "particles": {
                 "count": 90, "speedMin": 4, "speedMax": 10, "lifetime": 1.8, "size": 0.5, "gravity": -7,
                 "colors": [[1, 0.35, 0.4, 1], [1, 0.82, 0.25, 1], [0.3, 0.8, 1, 1], [0.55, 0.9, 0.4, 1], [0.8, 0.5, 1, 1]]}},
             {"name": "Cheer", "sound": {"clip": "effects/cheer.wav"}},
@@ -141,7 +147,7 @@ PLACES_Y, PIECE_Y = 1.2, -2.85
 RIGHT_SLOT = [1, 0, 2, 2, 1, 0, 0, 2, 1, 2, 0, 1]
 
 
-def one_match_puzzles(rounds, picture_size, place_size, place_color, glide):
+def one_match_puzzles(rounds, picture_size, place_size, place_color, glide, snap=None):
     """rounds: (name, piece picture, right place picture, two wrong place pictures)."""
     puzzles = []
     for p, (name, pic, right, wrongs) in enumerate(rounds):
@@ -157,7 +163,7 @@ def one_match_puzzles(rounds, picture_size, place_size, place_color, glide):
         for i, (pos, emoji) in enumerate(zip(row(3, 5.0, PLACES_Y), places)):
             ident = base + 1 if i == slot else next(wrong_ids)
             children += destination("Place%d" % i, pos, sprite("emoji:" + emoji, place_size, 2, color=place_color),
-                                    ident, circle(round(place_size * 0.45, 3)))
+                                    ident, circle(round(place_size * 0.45, 3)), snap)
         children += source(path, "Piece", [0, PIECE_Y], sprite("emoji:" + pic, picture_size, 5), base + 1,
                            circle(round(picture_size * 0.48, 3)), glide)
         puzzles.append({"name": "%02d_%s" % (p + 1, name), "children": children})
@@ -190,7 +196,7 @@ MOTHERS = [
 def match_animals_scene():
     rounds = [(name, baby, mother, wrongs) for name, baby, mother, wrongs in MOTHERS]
     return scene("Match Animals", "Find the baby's mummy!", "DragDropMatchingItem",
-                 one_match_puzzles(rounds, 2.1, 3.2, None, "lerp"), "💞🐣💞", "Every baby found its mummy!",
+                 one_match_puzzles(rounds, 2.1, 3.2, None, "lerp", snap=(1.05, -0.9)), "💞🐣💞", "Every baby found its mummy!",
                  backdrop_hills=[{"color": "#a5e38a", "baseY": -1.6, "amplitude": 0.5, "wavelength": 12, "phase": 0.8},
                                  {"color": "#74c95a", "baseY": -2.8, "amplitude": 0.4, "wavelength": 8, "phase": 2.4}])
 
@@ -198,11 +204,12 @@ def match_animals_scene():
 # ---- Every piece matched: Match All and Shapes --------------------------------------
 
 def spacing_for(n):
-    return {3: 4.6, 4: 3.9, 5: 3.15}[n]
+    return {3: 4.6, 4: 3.9, 5: 3.05}[n]
 
 
 def match_all_puzzles(rounds, make_piece, make_place, glide, extra=None):
-    """rounds: lists of kinds; make_piece(kind) and make_place(kind) give sprite and collider.
+    """rounds: lists of kinds; make_piece(kind) gives sprite and collider, make_place(kind)
+    sprite, collider and snap (see destination).
 
     The places stand in the same row order shifted round by one or more, so no place is
     straight above its own piece."""
@@ -216,8 +223,8 @@ def match_all_puzzles(rounds, make_piece, make_place, glide, extra=None):
         sp = spacing_for(n)
         children = list(extra(n, sp) if extra else [])
         for pos, k in zip(row(n, sp, PLACES_Y), places):
-            pic, collider = make_place(k)
-            children += destination(k + "Place", pos, pic, (p + 1) * 10 + kinds.index(k), collider)
+            pic, collider, snap = make_place(k)
+            children += destination(k + "Place", pos, pic, (p + 1) * 10 + kinds.index(k), collider, snap)
         for i, (pos, k) in enumerate(zip(row(n, sp, PIECE_Y), kinds)):
             pic, collider = make_piece(k)
             children += source(path, k, pos, pic, (p + 1) * 10 + i, collider, glide)
@@ -246,11 +253,15 @@ HOME_ROUNDS = [
 ]
 
 
+# An animal at home stands in front of its door, low on the home's picture.
+HOME_DOOR = (0, -0.55)
+
+
 def match_all_scene():
     puzzles = match_all_puzzles(
         HOME_ROUNDS,
         lambda k: (sprite("emoji:" + HOMES[k][0], 2.2, 5), circle(1.05)),
-        lambda k: (sprite(HOMES[k][1], 2.8, 2), circle(1.3)),
+        lambda k: (sprite(HOMES[k][1], 2.9, 2), circle(1.35), HOME_DOOR),
         "smoothstep")
     return scene("Match All", "Take every animal home!", "GameManager13", puzzles, "🏡🐾🏡", "Everyone is home!")
 
@@ -302,7 +313,8 @@ SHAPES = {
               cubic_outline((50, 90), HEART)),
     "Diamond": (svg_polygon([(50, 4), (90, 50), (50, 96), (10, 50)]), [(50, 4), (90, 50), (50, 96), (10, 50)]),
     "Hexagon": (svg_polygon(regular_outline(6, 46, turn=0)), regular_outline(6, 46, turn=0)),
-    "Oval": ('<ellipse cx="50" cy="50" rx="46" ry="32" %s/>', ellipse_outline(46, 32)),
+    # Corners rather than an ellipse: the rasterizer dashes a closed curve with stray lines.
+    "Oval": (svg_polygon(ellipse_outline(46, 32, 40)), ellipse_outline(46, 32, 40)),
 }
 
 
@@ -344,7 +356,7 @@ SHAPE_PIECE, SHAPE_HOLE = 2.3, 2.6
 
 def board(n, sp):
     return [{"name": "Board", "pos": [0, PLACES_Y],
-             "sprite": sprite("shape:rounded", [round(n * sp + 0.6, 3), 3.8], 0, "#c98b4f")}]
+             "sprite": sprite("shape:rounded", [round((n - 1) * sp + SHAPE_HOLE + 0.8, 3), 3.8], 0, "#c98b4f")}]
 
 
 def shapes_scene():
@@ -352,7 +364,7 @@ def shapes_scene():
         SHAPE_ROUNDS,
         lambda k: (sprite("file:art/matching/shape_%s.svg" % k.lower(), SHAPE_PIECE, 5, SHAPE_COLORS[k]),
                    shape_collider(k, SHAPE_PIECE)),
-        lambda k: (sprite("file:art/matching/hole_%s.svg" % k.lower(), SHAPE_HOLE, 2), shape_collider(k, SHAPE_HOLE)),
+        lambda k: (sprite("file:art/matching/hole_%s.svg" % k.lower(), SHAPE_HOLE, 2), shape_collider(k, SHAPE_HOLE), None),
         "smoothstep", extra=board)
     return scene("Shapes", "Put every shape in its hole!", "GameManager13", puzzles, "⭐❤️🔷", "Every shape fits!")
 
