@@ -65,14 +65,18 @@ size_t events(TinyScene& t, const std::string& type) {
   return n;
 }
 bool connected(TinyScene& t, const std::string& path) { return t.object(path).get<MatchingItem>()->connected; }
+// Both pairs of P1 dragged home and let go; the last release is followed by more frames.
+void matchBothPairsOfP1(TinyScene& t, int framesAfter = 1) {
+  drag(t, -4, -3, -4, 2);
+  pointer(t, PointerEvent::Up, -4, 2);
+  drag(t, 4, -3, 4, 2);
+  pointer(t, PointerEvent::Up, 4, 2, framesAfter);
+}
 
 TEST(DragDropRules, TwoMatchesWithinTheWaitAdvanceTwoPuzzles) {
   TinyScene t({board("DragDropMatchingItem")});
   t.frames(1);
-  drag(t, -4, -3, -4, 2);
-  pointer(t, PointerEvent::Up, -4, 2);
-  drag(t, 4, -3, 4, 2);
-  pointer(t, PointerEvent::Up, 4, 2);
+  matchBothPairsOfP1(t);
   EXPECT_EQ(events(t, "sound"), 2u);
   EXPECT_EQ(events(t, "particles"), 2u);
   t.frames(120);
@@ -113,10 +117,7 @@ TEST(DragDropRules, APressAndAReleaseInOneFrameCountAsAPressAndTheDragLastsToThe
 TEST(MatchAllRules, APuzzleWithoutPiecesIsDoneInItsFirstFrame) {
   TinyScene t({board("GameManager13", R"(, {"name": "P4"})")});
   t.frames(1);
-  drag(t, -4, -3, -4, 2);
-  pointer(t, PointerEvent::Up, -4, 2);
-  drag(t, 4, -3, 4, 2);
-  pointer(t, PointerEvent::Up, 4, 2, 125);
+  matchBothPairsOfP1(t, 125);
   pointer(t, PointerEvent::Down, 0.5f, 0);  // P2: the piece on its place matches at the press
   pointer(t, PointerEvent::Up, 0.5f, 0, 125);
   drag(t, -4, -3, 4, 2);
@@ -132,10 +133,7 @@ TEST(MatchAllRules, APuzzleWithoutPiecesIsDoneInItsFirstFrame) {
 TEST(MatchAllRules, AnActivePieceOutsideThePuzzlesKeepsThePuzzleUnfinished) {
   TinyScene t({board("GameManager13", "", R"({"name": "Stray", "tag": "MatchingItem", "pos": [7, 4], "scripts": {"MatchingItem": {"id": 9}}},)")});
   t.frames(1);
-  drag(t, -4, -3, -4, 2);
-  pointer(t, PointerEvent::Up, -4, 2);
-  drag(t, 4, -3, 4, 2);
-  pointer(t, PointerEvent::Up, 4, 2, 200);
+  matchBothPairsOfP1(t, 200);
   EXPECT_EQ(events(t, "sound"), 0u);
   EXPECT_TRUE(t.object("Puzzles/P1").activeSelf());
   t.object("Stray").get<MatchingItem>()->connected = true;
@@ -146,10 +144,7 @@ TEST(MatchAllRules, AnActivePieceOutsideThePuzzlesKeepsThePuzzleUnfinished) {
 TEST(MatchAllRules, NoDragBeginsDuringTheWait) {
   TinyScene t({board("GameManager13")});
   t.frames(1);
-  drag(t, -4, -3, -4, 2);
-  pointer(t, PointerEvent::Up, -4, 2);
-  drag(t, 4, -3, 4, 2);
-  pointer(t, PointerEvent::Up, 4, 2);  // the check of this frame finds P1 done
+  matchBothPairsOfP1(t);  // the check of the last release's frame finds P1 done
   ASSERT_TRUE(t.object("Game").get<GameManager13>()->matchDone);
   // A piece put in play during the wait cannot be picked up.
   t.object("Puzzles/P3").setActive(true);
