@@ -181,7 +181,7 @@ SHADOWS = [
 def match_up_scene():
     rounds = [(name, e, e, wrongs) for name, e, wrongs in SHADOWS]
     return scene("Match Up", "Find the shadow!", "DragDropMatchingItem",
-                 one_match_puzzles(rounds, 2.6, 3.0, BLACK, "lerp"), "🌟🧸🌟", "All shadows found!")
+                 one_match_puzzles(rounds, 2.6, 3.0, BLACK, "lerp"), "🌟🧸🌟", "Shadows found!")
 
 
 # A baby and its mother; most babies are the little one of their kind.
@@ -196,7 +196,7 @@ MOTHERS = [
 def match_animals_scene():
     rounds = [(name, baby, mother, wrongs) for name, baby, mother, wrongs in MOTHERS]
     return scene("Match Animals", "Find the baby's mummy!", "DragDropMatchingItem",
-                 one_match_puzzles(rounds, 2.1, 3.2, None, "lerp", snap=(1.05, -0.9)), "💞🐣💞", "Every baby found its mummy!",
+                 one_match_puzzles(rounds, 2.1, 3.2, None, "lerp", snap=(1.05, -0.9)), "💞🐣💞", "Found them all!",
                  backdrop_hills=[{"color": "#a5e38a", "baseY": -1.6, "amplitude": 0.5, "wavelength": 12, "phase": 0.8},
                                  {"color": "#74c95a", "baseY": -2.8, "amplitude": 0.4, "wavelength": 8, "phase": 2.4}])
 
