@@ -71,6 +71,11 @@ TEST_P(EveryMatchingScene, APieceSnapsOntoItsPlaceBeforeTheRelease) {
   EXPECT_EQ(pieceAt(matchingPieces(released), piece.path).x, place.x);
   EXPECT_FALSE(game(released, GetParam().script)["clickedOnDest"]);
   EXPECT_TRUE(game(released, GetParam().script)["currentMatchingItem"].is_null());
+
+  // A matched piece keeps its collider off: a press on it finds nothing to pick up.
+  json again = play.play("down " + at(place.x, place.y));
+  EXPECT_FALSE(game(again, GetParam().script)["startDraging"]);
+  EXPECT_TRUE(game(again, GetParam().script)["currentMatchingItem"].is_null());
 }
 
 TEST_P(EveryMatchingScene, APieceLetGoOnAWrongPlaceGlidesBack) {
