@@ -39,7 +39,7 @@ void expectGlidedBack(ScenePlay& play, const DumpedPiece& piece) {
   json moving = play.play("frames 1");
   EXPECT_TRUE(ScenePlay::object(moving, piece.path)["scripts"]["FollowTarget"]["isRunning"]);
   json back = play.play("wait 0.6");
-  const auto& p = pieceAt(matchingPieces(back), piece.path);
+  DumpedPiece p = pieceAt(matchingPieces(back), piece.path);
   EXPECT_LT(std::hypot(p.x - piece.x, p.y - piece.y), 0.05f) << piece.path;
   EXPECT_FALSE(p.connected);
 }
@@ -121,7 +121,7 @@ TEST_P(EveryMatchingScene, APressOnAPlaceStartsNoDrag) {
   json released = play.play("up 0 0");
   EXPECT_TRUE(game(released, GetParam().script)["currentMatchingItem"].is_null());
   for (const auto& p : matchingPieces(released)) {
-    const auto& before = pieceAt(matchingPieces(start), p.path);
+    DumpedPiece before = pieceAt(matchingPieces(start), p.path);
     EXPECT_EQ(p.x, before.x) << p.path;
     EXPECT_EQ(p.inScene, before.inScene) << p.path;
   }
