@@ -20,13 +20,12 @@ What the games rely on:
   - pieces are at least 2 world units (160 px at 1280x800) and the places sit apart from
     each other and from the pieces, so a finger lands on one thing only.
 """
-import argparse
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import camera, card_panel, title, write  # noqa: E402
+from make_scenes import camera, card_panel, out_path, read_out_dir, title, write  # noqa: E402
 
 PIECE_TAG = "MatchingItem"
 SOURCE, DESTINATION = 0, 1
@@ -369,25 +368,20 @@ def shapes_scene():
     return scene("Shapes", "Put every shape in its hole!", "GameManager13", puzzles, "⭐❤️🔷", "Every shape fits!")
 
 
-def write_text(rel, text, data_dir):
-    path = os.path.join(data_dir, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
+def write_text(rel, text):
+    with open(out_path(rel), "w", encoding="utf-8") as f:
         f.write(text)
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", help="write under this folder instead of data/")
-    out = ap.parse_args().out
-    data_dir = out or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    read_out_dir("Writes the drag-and-drop matching scenes and their shape pictures.")
     for kind in SHAPES:
-        write_text("art/matching/shape_%s.svg" % kind.lower(), shape_svg(kind, PIECE_STYLE), data_dir)
-        write_text("art/matching/hole_%s.svg" % kind.lower(), shape_svg(kind, HOLE_STYLE), data_dir)
-    write("scenes/11_match_up.json", match_up_scene(), data_dir)
-    write("scenes/12_match_animals.json", match_animals_scene(), data_dir)
-    write("scenes/13_match_all.json", match_all_scene(), data_dir)
-    write("scenes/15_shapes.json", shapes_scene(), data_dir)
+        write_text("art/matching/shape_%s.svg" % kind.lower(), shape_svg(kind, PIECE_STYLE))
+        write_text("art/matching/hole_%s.svg" % kind.lower(), shape_svg(kind, HOLE_STYLE))
+    write("scenes/11_match_up.json", match_up_scene())
+    write("scenes/12_match_animals.json", match_animals_scene())
+    write("scenes/13_match_all.json", match_all_scene())
+    write("scenes/15_shapes.json", shapes_scene())
 
 
 if __name__ == "__main__":

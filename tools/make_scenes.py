@@ -3,8 +3,13 @@
 
 The JSON files in data/ are the source of truth and may be edited by hand; this script
 is how their regular parts (a keyboard of 26 keys, a row of 26 tiles) were laid out.
-Run it from the repository root: python3 tools/make_scenes.py
+Run it from the repository root: python3 tools/make_scenes.py [--out DIR]
+
+Like every tools/make_*scene*.py, it takes --out DIR and then writes the same files
+under DIR (scenes/..., prefabs/...) instead of under data/; the scene data test
+regenerates into a temporary folder this way and compares with data/.
 """
+import argparse
 import json
 import os
 import re
@@ -17,10 +22,26 @@ QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8338ec", "#ff006e"]
 
 
-def write(rel, doc, data_dir=None):
-    """Writes doc as data/REL (or DATA_DIR/REL), creating folders as needed."""
-    path = os.path.join(data_dir or os.path.join(ROOT, "data"), rel)
+# Where the files go: data/, or the folder given with --out.
+OUT = os.path.join(ROOT, "data")
+
+
+def read_out_dir(description):
+    """Reads the command line every scene generator takes: [--out DIR]."""
+    global OUT
+    ap = argparse.ArgumentParser(description=description)
+    ap.add_argument("--out", default=OUT, help="write under this folder instead of data/")
+    OUT = ap.parse_args().out
+
+
+def out_path(rel):
+    path = os.path.join(OUT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def write(rel, doc):
+    path = out_path(rel)
     text = json.dumps(doc, indent=1, ensure_ascii=False)
     # Short lists of numbers (positions, sizes, colors) on one line, for easy reading.
     text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]", lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text)
@@ -235,6 +256,7 @@ def menu_scene():
 
 
 def main():
+    read_out_dir("Writes the menu, the alphabet games and the shared prefabs.")
     write("prefabs/keyboard.json", keyboard())
     write("prefabs/home_button.json", home_button())
     write("prefabs/game_over_panel.json", game_over_panel())

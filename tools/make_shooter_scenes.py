@@ -4,7 +4,7 @@
 The JSON files in data/scenes are the source of truth and may be edited by hand; this
 script is how their regular parts (word rows, keyboard wiring, the target templates and
 their pools) were laid out. Run it from the repository root:
-    python3 tools/make_shooter_scenes.py
+    python3 tools/make_shooter_scenes.py [--out DIR]
 
 Numbers the games rely on:
   - the letter tiles of a word stand exactly 1.0 apart in world x (the cursor box steps
@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import key_paths, write  # noqa: E402
+from make_scenes import key_paths, read_out_dir, write  # noqa: E402
 
 # Letter colors once a letter is typed: deep enough to read on the white word plate.
 INKS = ["#e63946", "#f77f00", "#2a9d8f", "#3a86ff", "#8338ec", "#d62889", "#0ead69"]
@@ -314,6 +314,7 @@ def alien_scene():
 
 
 def main():
+    read_out_dir("Writes the two shooters' scenes.")
     write("scenes/06_ufo_words.json", ufo_scene())
     write("scenes/07_alien_words.json", alien_scene())
 

@@ -3,7 +3,7 @@
 words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 
 The same lists always give the same files. Run it from anywhere:
-    python3 tools/make_word_scenes.py
+    python3 tools/make_word_scenes.py [--out DIR]
 The backdrop, the keyboard, the home button and the game-over panel come from
 tools/make_scenes.py (camera() and the prefabs it writes).
 """
@@ -230,11 +230,12 @@ def spelling_scene(entries):
 
 
 def main():
+    base.read_out_dir("Writes the word games' scenes and their spoken words.")
     lists = load_lists()
     check("picture_words", lists["picture_words"], 7, at_least=26)
     if [e[0][0] for e in lists["picture_words"]] != list(base.LETTERS):
         sys.exit("picture_words: one word per letter, A to Z in order")
-    with open(os.path.join(base.ROOT, "data", "speech", "words.txt"), "w", encoding="utf-8") as f:
+    with open(base.out_path("speech/words.txt"), "w", encoding="utf-8") as f:
         f.write(speech_list(lists))
     base.write("scenes/03_picture_words.json", picture_words_scene("Picture Words", "GameManager3", lists["picture_words"], {}))
     check("hidden_words", lists["hidden_words"], 7, at_least=24)

@@ -132,6 +132,41 @@ TEST(VectorArt, KeepsItsProportionsAndASizeOnceMade) {
   SDL_FreeSurface(target);
 }
 
+TEST(VectorArt, RegionIsFilledWithTheSpriteColorUnderASharpLineAtAnyZoom) {
+  ArtWorld w("region");
+  // A square region with a line 2 document units wide, in a page of 100 units drawn 5
+  // world units wide.
+  writeFile(w.dir / "art" / "page.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect id="box" x="30" y="20" width="60" height="60" stroke-width="2"/></svg>)");
+  Sprite& region = w.sprite("Box", "region:art/page.svg#box", {0, 0}, {5, 5}, {1, 0.5f, 0, 1});
+  auto is = [](SDL_Color c, int r, int g, int b) { return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3; };
+  struct Case {
+    const char* name;
+    float orthographicSize;
+    Color paint;
+  };
+  for (const Case& k : {Case{"plain", 5, {1, 0.5f, 0, 1}}, Case{"zoomed 2.5x", 2, {1, 0.5f, 0, 1}}, Case{"painted", 2, {0.2f, 0.8f, 0.4f, 1}}}) {
+    SCOPED_TRACE(k.name);
+    w.camera->orthographicSize = k.orthographicSize;
+    region.color = k.paint;
+    Pixels p = w.shot(k.name);
+    ASSERT_TRUE(p.ok());
+    double perUnit = 800 / (2 * k.orthographicSize) * 5 / 100;  // pixels per document unit
+    int fr = int(std::lround(k.paint.r * 255)), fg = int(std::lround(k.paint.g * 255)), fb = int(std::lround(k.paint.b * 255));
+    // The square's middle is at document x 60: 10 units right of the page's middle.
+    int cx = static_cast<int>(640 + 10 * perUnit);
+    EXPECT_TRUE(is(p.at(cx, 400), fr, fg, fb)) << "filled with the sprite color";
+    int ink = 0, between = 0;
+    for (int x = static_cast<int>(cx - 35 * perUnit); x < cx + 35 * perUnit; ++x) {
+      SDL_Color c = p.at(x, 400);
+      if (is(c, 0x2a, 0x26, 0x30)) ++ink;
+      else if (!is(c, kSky.r, kSky.g, kSky.b) && !is(c, fr, fg, fb)) ++between;
+    }
+    EXPECT_NEAR(ink, 2 * 2 * perUnit, 3) << "two crossings of a line that zooms with the picture";
+    EXPECT_LE(between, 4) << "each of its four edges within a pixel";
+  }
+}
+
 TEST(VectorArt, BlackTintGivesAFlatSilhouette) {
   ArtWorld w("silhouette");
   w.sprite("House", "file:art/house.svg", {-3, 0}, {3, 3}, Color::opaqueBlack());

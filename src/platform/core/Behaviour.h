@@ -8,9 +8,23 @@
 //   lateUpdate   every frame, after all updates and routines
 // awake runs once when the object is created (at load, or when a pool copies it),
 // before any start of the scene. Button clicks arrive in the input phase, after the
-// frame's starts and before its physics steps. Every one of these calls goes through
-// the script guard (ScriptCall.h): a missing reference ends that call only, any other
-// exception switches the script off and the game runs on.
+// frame's starts and before its physics steps.
+//
+// Coming into and going out of play, at the moment it happens (not in a phase):
+//   onEnable     the object became active in the scene: at load (after every awake of
+//                the scene), when a copy is made active (after its awake), and whenever
+//                its own flag or an ancestor's turns it on; before its start
+//   onDisable    it stopped being active in the scene: its own flag or an ancestor's
+//                turned off, it was destroyed, or its scene unloads. Its timed routines
+//                have ended at that moment (switching it on again does not bring them
+//                back).
+// The two always alternate, starting with onEnable. When a scene is loaded, the new
+// scene's objects and fields are built first (a fault in its data keeps the old scene),
+// then the old scene ends (onDisable), then the new scene wakes (awake, onEnable).
+//
+// Every one of these calls goes through the script guard (ScriptCall.h): a missing
+// reference ends that call only, any other exception switches the script off and the
+// game runs on.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -30,12 +44,15 @@ class Behaviour : public Component {
   virtual const char* className() const = 0;
 
   virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
   virtual void start() {}
   virtual void fixedUpdate() {}
   virtual void update() {}
   virtual void lateUpdate() {}
   virtual void onCollisionEnter2D(GameObject& /*other*/) {}
 
+  bool isScript() const final { return true; }
   bool started() const { return started_; }
   // Switched off by the runtime after a fault in one of its calls (ScriptCall.h).
   bool switchedOff() const { return switchedOff_; }
@@ -69,6 +86,7 @@ class Behaviour : public Component {
   virtual void releaseInstance() {}
   bool started_ = false;
   bool switchedOff_ = false;
+  bool enabledTold_ = false;  // told onEnable last (not yet onDisable)
 };
 
 // CRTP helper: names the script class and makes it copyable for pools. Base is
@@ -81,6 +99,7 @@ class Script : public Base {
     auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
     static_cast<Behaviour&>(*copy).started_ = false;
     static_cast<Behaviour&>(*copy).switchedOff_ = false;
+    static_cast<Behaviour&>(*copy).enabledTold_ = false;
     return copy;
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every part attached to a scene object (sprites, sounds, buttons, scripts...).
 #include <memory>
+#include <typeinfo>
 
 namespace playroom {
 
@@ -16,13 +17,23 @@ class Component {
   // are kept as they are (they point into the same scene).
   virtual std::unique_ptr<Component> clone() const = 0;
 
+  // Scripts (Behaviour) say so, so that the runtime tells them apart without a cast.
+  virtual bool isScript() const { return false; }
+  // The part's type for the lists of parts in play (Behaviour for every script), and
+  // its place among its object's parts; both set when it is attached.
+  const std::type_info& kind() const { return *kind_; }
+  size_t index() const { return index_; }
   // Settings and state by their names, for the loader, the dump and copies (which point
   // references into the copy through it).
   virtual void fields(FieldVisitor&) {}
 
  private:
   friend class GameObject;
+  friend class PlayLists;
   GameObject* owner_ = nullptr;
+  void* playList_ = nullptr;  // the scene's list of parts in play of its kind, once known
+  const std::type_info* kind_ = &typeid(Component);
+  size_t index_ = 0;
 };
 
 // Implements clone() for a part that is copyable as a plain value.

@@ -41,9 +41,11 @@ void Engine::loadSceneNow(int number) {
   if (file.empty())
     throw SceneError("scene " + std::to_string(number), "", "no scene file in " + (config_.dataDir / "scenes").string());
   // The new scene is built before the old one ends, so that a fault in its data leaves
-  // the old one untouched.
+  // the old one untouched; its scripts wake once the old scene has ended.
   std::unique_ptr<Scene> next = SceneLoader(*this).load(number, file);
+  scene_.reset();
   scene_ = std::move(next);
+  scene_->endBuild();
   ui_->sceneChanged();
   physicsDebt_ = 0;
   ads_.sceneLoaded(number);
@@ -79,7 +81,7 @@ void Engine::quit() {
 }
 
 namespace {
-bool inPlay(const Behaviour& b) { return b.gameObject().exists() && b.gameObject().activeInScene(); }
+bool inPlay(const Behaviour& b) { return b.gameObject().inPlay(); }
 
 // Calls a hook on every started script in play. Indexes, not iterators: a hook may add
 // scripts (pool copies), which join from the next phase on.
@@ -95,6 +97,8 @@ void eachInPlay(Scene& scene, Hook name, F&& hook) {
 }  // namespace
 
 void Engine::runStarts() {
+  // Only after a script that has not started came into play.
+  if (!scene_->takeStartsPending()) return;
   const auto& list = scene_->behaviours();
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];
@@ -137,9 +141,8 @@ void Engine::frame(double dt) {
   scene_->routines().resume(time_.now(), time_.frame());
   eachInPlay(*scene_, Hook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
   float fdt = static_cast<float>(dt);
-  scene_->forEach([&](GameObject& o) {
-    if (auto* p = o.get<ParticleEffect>(); p && p->playing()) p->simulate(fdt);
-  });
+  for (ParticleEffect* p : scene_->inPlay<ParticleEffect>())
+    if (p->playing()) p->simulate(fdt);
   finishLoad();
 }
 

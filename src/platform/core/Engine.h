@@ -9,8 +9,13 @@
 //   4. update      every script in play
 //   5. routines    timed routines whose wait is over resume
 //   6. late        lateUpdate of every script in play; particles move
-//   7. load        a requested scene load takes effect: the old scene's objects and
-//                  routines end, the new scene is built from its data
+//   7. load        a requested scene load takes effect: the new scene is built from its
+//                  data, then the old scene ends (onDisable, routines end, `instance`
+//                  cleared), then the new one wakes (`instance`, awake, onEnable)
+// onEnable / onDisable are not a phase: they run at the moment an object comes into or
+// goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
+// parts in play that physics, the UI and drawing read change at that moment too.
+// Every call into a script goes through the script guard (ScriptCall.h).
 // While an interstitial ad covers the game, frames pass without game time.
 #include <cstdint>
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 
 #include <cmath>
+#include <vector>
 
 namespace playroom {
 
@@ -24,9 +25,21 @@ bool GameObject::activeInScene() const {
   return true;
 }
 
+void GameObject::setActive(bool on) {
+  if (active_ == on) return;
+  active_ = on;
+  scene_->refresh(*this);
+}
+
 void GameObject::destroy() {
-  destroyed_ = true;
-  for (GameObject* c : children_) c->destroy();
+  std::vector<GameObject*> todo{this};
+  while (!todo.empty()) {
+    GameObject* o = todo.back();
+    todo.pop_back();
+    o->destroyed_ = true;
+    todo.insert(todo.end(), o->children_.begin(), o->children_.end());
+  }
+  scene_->refresh(*this);
 }
 
 Vec3 GameObject::position() const {
@@ -84,8 +97,13 @@ std::string GameObject::path() const {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
-  if (auto* b = dynamic_cast<Behaviour*>(c.get())) scene_->registerBehaviour(*b);
+  c->kind_ = c->isScript() ? &typeid(Behaviour) : &typeid(*c);
+  c->index_ = parts_.size();
+  c->playList_ = nullptr;
+  Component& part = *c;
   parts_.push_back(std::move(c));
+  if (part.isScript()) scene_->registerBehaviour(static_cast<Behaviour&>(part));
+  scene_->partAttached(part);
 }
 
 }  // namespace playroom

@@ -2,7 +2,9 @@
 // A node of the scene: name, tag, own active flag, a parent-relative position, ordered
 // children and attached parts. Objects belong to their Scene and live until it unloads;
 // "destroying" one only marks it, so a reference held by a script never dangles.
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +32,24 @@ class GameObject {
   // Own flag, and the flag of the object together with all its ancestors.
   bool activeSelf() const { return active_; }
   bool activeInScene() const;
-  void setActive(bool on) { active_ = on; }
+  // Turning the flag tells the scene at once: objects that come into or go out of play
+  // with it hear onEnable / onDisable, their parts join or leave the lists of parts in
+  // play, and the routines of scripts leaving play end.
+  void setActive(bool on);
 
   // Destroyed objects stay in memory until their scene unloads but are out of play.
   bool exists() const { return !destroyed_; }
   void destroy();
+
+  // In play as the scene's lifecycle last settled it: active in the scene, and past its
+  // build (while a scene or a copy is being built, its objects are not in play yet).
+  // The runtime's per-frame paths read this instead of walking the ancestors.
+  bool inPlay() const { return inPlay_; }
+  // Counts up each time an object comes into play: orders objects by the time they
+  // came into play (the tag search).
+  uint64_t playOrder() const { return playOrder_; }
+  // Depth-first place in the scene, as the scene last numbered it.
+  uint64_t sceneOrder() const { return sceneOrder_; }
 
   // Position relative to the parent, and in the world.
   Vec3 localPosition() const { return local_; }
@@ -66,6 +81,15 @@ class GameObject {
   }
   void attach(std::unique_ptr<Component> c);
 
+  // The first part of exactly type T (not a type derived from it), found without a
+  // cast: for the runtime's per-frame paths.
+  template <class T>
+  T* part() const {
+    for (auto& c : parts_)
+      if (c->kind() == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
+  }
+
   // The first part of type T, or the index-th one in attachment order.
   template <class T>
   T* get(size_t index = 0) const {
@@ -93,6 +117,9 @@ class GameObject {
   int layer_ = 0;
   bool active_ = true;
   bool destroyed_ = false;
+  bool inPlay_ = false;
+  uint64_t playOrder_ = 0;
+  uint64_t sceneOrder_ = 0;
   Vec3 local_;
   float rotation_ = 0;
   GameObject* parent_ = nullptr;

@@ -22,7 +22,7 @@ void RoutineScheduler::step(Entry& e) {
   });
 }
 
-bool RoutineScheduler::ownerInPlay(const Behaviour* b) { return b->gameObject().activeInScene(); }
+bool RoutineScheduler::ownerInPlay(const Behaviour* b) { return b->gameObject().inPlay(); }
 
 bool RoutineScheduler::schedule(Entry& e, double now, uint64_t frame) {
   if (e.handle.done()) {

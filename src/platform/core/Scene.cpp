@@ -3,17 +3,31 @@
 #include "platform/core/ScriptCall.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/parts/Camera.h"
 #include "platform/physics/Physics2D.h"
 
 namespace playroom {
 
+namespace {
+std::atomic<uint64_t> scenesMade{0};  // scenes may be built on the start-up thread
+}
+
 Scene::Scene(Engine& engine, int number, std::string file)
-    : engine_(&engine), number_(number), file_(std::move(file)), physics_(std::make_unique<Physics2D>(*this)) {}
+    : engine_(&engine),
+      number_(number),
+      file_(std::move(file)),
+      physics_(std::make_unique<Physics2D>(*this)),
+      serial_(++scenesMade) {}
 
 Scene::~Scene() {
-  // Routines first (they run under scripts), then the physics world, then the objects.
+  // Everything goes out of play first (onDisable, routines end), then the routines
+  // started meanwhile, then the singletons let go, the physics world, the objects.
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    roots_[i]->active_ = false;
+    refresh(*roots_[i]);
+  }
   routines_.clear();
   for (Behaviour* b : behaviours_) b->releaseInstance();
   physics_.reset();
@@ -30,6 +44,8 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   } else {
     roots_.push_back(&o);
   }
+  ++shapeVersion_;
+  refresh(o);  // outside a build: in play at once under a parent in play
   return o;
 }
 
@@ -38,12 +54,106 @@ void Scene::registerBehaviour(Behaviour& b) {
   if (!building_) b.claimInstance();
 }
 
+void Scene::partAttached(Component& part) {
+  lists_.attached(part);
+  GameObject& o = part.gameObject();
+  if (!o.inPlay_) return;  // joins the lists when its object comes into play
+  lists_.add(part, currentOrder());
+  ++playVersion_;
+  if (part.isScript() && !static_cast<Behaviour&>(part).started_) startsPending_ = true;
+}
+
+void Scene::endBuild() {
+  wake(0);
+  if (--building_ > 0) return;
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    settle(*roots_[i], true);
+  }
+  tellScripts();
+}
+
 void Scene::wake(size_t first) {
-  if (building_ > 0) --building_;
   // Indexes: an awake may copy objects, whose scripts wake in their own build.
   size_t end = behaviours_.size();
   for (size_t i = first; i < end; ++i) behaviours_[i]->claimInstance();
   for (size_t i = first; i < end; ++i) callScript(*behaviours_[i], Hook::Awake, [b = behaviours_[i]] { b->awake(); });
+}
+
+void Scene::refresh(GameObject& o) {
+  if (building_) return;  // settled when the build ends
+  settle(o, false);
+  tellScripts();
+}
+
+void Scene::settle(GameObject& o, bool full) {
+  bool now = o.active_ && !o.destroyed_ && (!o.parent_ || o.parent_->inPlay_);
+  if (now != o.inPlay_) {
+    o.inPlay_ = now;
+    if (now) enter(o);
+    else leave(o);
+  } else if (!full) {
+    return;  // nothing changes below an object whose state stays
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) settle(*o.children_[i], full);
+}
+
+void Scene::enter(GameObject& o) {
+  o.playOrder_ = ++playCounter_;
+  ++playVersion_;
+  uint64_t order = currentOrder();
+  for (const auto& part : o.parts_) {
+    lists_.add(*part, order);
+    if (!part->isScript()) continue;
+    auto& b = static_cast<Behaviour&>(*part);
+    if (!b.started_) startsPending_ = true;
+    notices_.push_back({&b, true});
+  }
+}
+
+void Scene::leave(GameObject& o) {
+  ++playVersion_;
+  uint64_t order = currentOrder();
+  for (const auto& part : o.parts_) {
+    lists_.remove(*part, order);
+    if (!part->isScript()) continue;
+    auto& b = static_cast<Behaviour&>(*part);
+    // At this moment: switched on again in the same frame, the routine stays ended.
+    routines_.stop(&b);
+    notices_.push_back({&b, false});
+  }
+}
+
+void Scene::tellScripts() {
+  if (telling_) return;  // the loop below also tells what its callbacks change
+  telling_ = true;
+  for (size_t i = 0; i < notices_.size(); ++i) {
+    Notice n = notices_[i];
+    Behaviour& b = *n.script;
+    // Told only when the change still holds and was not told yet, so that the two
+    // calls alternate even when a callback turns the object back.
+    if (n.enabled != b.gameObject().inPlay_ || n.enabled == b.enabledTold_) continue;
+    b.enabledTold_ = n.enabled;
+    if (n.enabled) callScript(b, Hook::OnEnable, [&] { b.onEnable(); });
+    else callScript(b, Hook::OnDisable, [&] { b.onDisable(); });
+  }
+  notices_.clear();
+  telling_ = false;
+}
+
+// Depth-first numbering, by recursion: it allocates nothing (objects nest at most a
+// few dozen deep).
+void Scene::numberFrom(GameObject& o, uint64_t& n) {
+  o.sceneOrder_ = n++;
+  for (GameObject* c : o.children_) numberFrom(*c, n);
+}
+
+uint64_t Scene::currentOrder() const {
+  if (numberedVersion_ != shapeVersion_) {
+    uint64_t n = 0;
+    for (GameObject* r : roots_) numberFrom(*r, n);
+    numberedVersion_ = shapeVersion_;
+  }
+  return shapeVersion_;
 }
 
 GameObject* Scene::find(std::string_view path) const {
@@ -60,18 +170,16 @@ GameObject* Scene::find(std::string_view path) const {
 std::vector<GameObject*> Scene::findActiveWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   forEach([&](GameObject& o) {
-    if (o.tag() == tag && o.activeInScene()) out.push_back(&o);
+    if (o.inPlay_ && o.tag() == tag) out.push_back(&o);
   });
+  // Play order is unique per object, and follows scene order within one settle.
+  std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return a->playOrder_ < b->playOrder_; });
   return out;
 }
 
 Camera* Scene::mainCamera() const {
-  Camera* found = nullptr;
-  forEach([&](GameObject& o) {
-    if (!found && o.activeInScene())
-      if (auto* c = o.get<Camera>()) found = c;
-  });
-  return found;
+  auto cameras = inPlay<Camera>();
+  return cameras.empty() ? nullptr : cameras[0];
 }
 
 GameObject& Scene::copyTree(const GameObject& src, GameObject* parent,
@@ -132,6 +240,11 @@ GameObject& Scene::instantiate(const GameObject& source) {
   for (auto& [from, to] : map)
     for (const auto& part : to->parts()) part->fields(remap);
   wake(firstNew);
+  // Inside another build (an awake that copies) the copy comes into play with it.
+  if (--building_ == 0) {
+    settle(copy, true);
+    tellScripts();
+  }
   return copy;
 }
 

@@ -2,13 +2,19 @@
 // One loaded scene: it owns its objects, its scripts' routines and its physics world.
 // Objects are only added during play (pool copies) and are freed together when the
 // scene unloads; routines end before the objects they run under.
+//
+// The scene keeps the lifecycle: which objects are in play (GameObject::inPlay), the
+// lists of parts in play by type (inPlay<T>()), and the onEnable / onDisable calls, all
+// brought up to date at the moment a flag turns (refresh), never by scanning per frame.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PlayLists.h"
 #include "platform/core/RoutineScheduler.h"
 
 namespace playroom {
@@ -31,18 +37,40 @@ class Scene {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   // A copy of the template and its children, with copies of their parts, at the top of
   // the scene. References between objects inside the template point into the copy.
+  // Its scripts claim `instance` and awake, then the copy comes into play (onEnable)
+  // if the template's own flag is on.
   GameObject& instantiate(const GameObject& source);
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   // Absolute path from a root: "Canvas/Keyboard/A".
   GameObject* find(std::string_view path) const;
   // Every object that exists, depth-first in child order (inactive ones included).
-  template <class F>
-  void forEach(F&& f) const {
+  template <class T>
+  void forEach(T&& f) const {
     for (GameObject* r : roots_) visit(r, f);
   }
+  // The objects in play that bear the tag, in the order in which they came into play:
+  // the one in play longest first, the one switched on most recently last (a pool copy
+  // used again counts from its new start). Objects that came into play together (a
+  // scene's load, a copy with its children) keep scene order among themselves.
   std::vector<GameObject*> findActiveWithTag(std::string_view tag) const;
+  // The first camera in play, in scene order.
   Camera* mainCamera() const;
+
+  // The parts of type T in play, in scene order (all scripts: T = Behaviour).
+  template <class T>
+  PlayLists::View<T> inPlay() const {
+    return PlayLists::View<T>(lists_.sorted(typeid(T), currentOrder()));
+  }
+  template <class T>
+  bool anyInPlay() const {
+    return lists_.anyOf(typeid(T));
+  }
+  // Changes whenever an object comes into or goes out of play, or a part joins one in
+  // play: a cache built from the lists is good while this stays the same.
+  uint64_t playVersion() const { return playVersion_; }
+  // Unique among the scenes of the process (a later scene may reuse this one's memory).
+  uint64_t serial() const { return serial_; }
 
   // Scripts in creation order (scene-data order, then copies).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
@@ -53,6 +81,9 @@ class Scene {
       if (auto* t = dynamic_cast<T*>(b); t && b->gameObject().activeInScene()) out.push_back(t);
     return out;
   }
+  // True when a script came into play that has not started yet; the engine's start
+  // phase then looks for it (and clears this first).
+  bool takeStartsPending() { return std::exchange(startsPending_, false); }
 
   RoutineScheduler& routines() { return routines_; }
   Physics2D& physics() { return *physics_; }
@@ -60,11 +91,15 @@ class Scene {
   // Called by GameObject::attach. A script attached outside a build (tests, tools)
   // claims its `instance` at once.
   void registerBehaviour(Behaviour& b);
+  void partAttached(Component& part);
+  // Called by GameObject when its flag turns or it is destroyed.
+  void refresh(GameObject& o);
 
-  // The loader builds a scene inside beginBuild()/endBuild(): scripts claim their
-  // `instance`, then every script's awake runs, once every object and field is in place.
+  // The loader builds a scene inside beginBuild()/endBuild(): nothing is in play and no
+  // script runs while objects and fields are put in place. endBuild: scripts claim
+  // their `instance`, every awake runs, then the scene comes into play (onEnable).
   void beginBuild() { ++building_; }
-  void endBuild() { wake(0); }
+  void endBuild();
 
  private:
   template <class F>
@@ -75,6 +110,16 @@ class Scene {
   }
   // Claims `instance` for the scripts from index first on, then runs their awake.
   void wake(size_t first);
+  // Brings the in-play state of o (and below it) in line with the flags; full: look at
+  // every object below, also under one whose state did not change (fresh builds).
+  void settle(GameObject& o, bool full);
+  void enter(GameObject& o);
+  void leave(GameObject& o);
+  void tellScripts();
+  // Numbers the objects depth-first when objects were added since (sorting is a cache:
+  // the lists may be sorted from a const scene).
+  uint64_t currentOrder() const;
+  static void numberFrom(GameObject& o, uint64_t& n);
   GameObject& copyTree(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& map);
 
   Engine* engine_;
@@ -85,7 +130,22 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
   std::unique_ptr<Physics2D> physics_;
+  mutable PlayLists lists_;
+  uint64_t serial_;
   int building_ = 0;
+  bool startsPending_ = false;
+  uint64_t playCounter_ = 0;
+  uint64_t playVersion_ = 1;
+  uint64_t shapeVersion_ = 1;     // bumps when an object is added
+  mutable uint64_t numberedVersion_ = 0;  // the shape the scene orders were numbered for
+  // onEnable / onDisable to tell, in the order the changes happened; told once the
+  // outermost change is settled, so a callback always sees a settled scene.
+  struct Notice {
+    Behaviour* script;
+    bool enabled;
+  };
+  std::vector<Notice> notices_;
+  bool telling_ = false;
 };
 
 }  // namespace playroom

@@ -1,6 +1,7 @@
 #pragma once
 // A renderer material: texture offsets by property name (a scrolling background uses
-// "_MainTex"). The sprite on the same object draws its picture shifted by it, wrapping.
+// "_MainTex"). The sprite on the same object draws its picture shifted by the main
+// texture's offset, wrapping around, however large the offset grows.
 #include <map>
 #include <string>
 
@@ -8,6 +9,10 @@
 #include "platform/core/Math.h"
 
 namespace playroom {
+
+// The property the renderer draws: the main texture's offset, in texture widths and
+// heights (x to the right, y up, as texture coordinates run).
+inline constexpr const char* kMainTexture = "_MainTex";
 
 class Material : public ComponentBase<Material> {
  public:

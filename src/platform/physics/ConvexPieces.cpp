@@ -156,6 +156,10 @@ bool isConvex(const Polygon& p) {
 ConvexSplit splitIntoConvexPieces(const Polygon& outline, int maxCorners) {
   ConvexSplit r;
   maxCorners = std::max(maxCorners, 3);
+  if (outline.size() > kMaxOutlineCorners) {
+    r.error = "an outline may have at most " + std::to_string(kMaxOutlineCorners) + " corners";
+    return r;
+  }
   Polygon p = cleaned(outline);
   if (p.size() < 3) {
     r.error = "an outline needs at least 3 corners apart from each other";

@@ -21,6 +21,10 @@ struct ConvexSplit {
 // Corners closer than this are taken as one; the physics engine would weld them anyway.
 inline constexpr float kWeldDistance = 0.005f;
 
+// Splitting takes time growing with the square of the corners and more: outlines are
+// kept to what a drawing needs.
+inline constexpr size_t kMaxOutlineCorners = 1000;
+
 ConvexSplit splitIntoConvexPieces(const Polygon& outline, int maxCorners = 8);
 
 // Twice the signed area: above 0 for a counterclockwise outline.

@@ -62,7 +62,7 @@ Pose worldPose(const GameObject& o) {
 // The object whose body a collider joins: its own, else the nearest ancestor's.
 GameObject* carrierOf(GameObject& o) {
   for (GameObject* c = &o; c; c = c->parent())
-    if (c->get<Body2D>()) return c;
+    if (c->part<Body2D>()) return c;
   return nullptr;
 }
 
@@ -302,9 +302,9 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
   void keepJoint(WheelJoint2D& j) {
     if (j.broken_) return;
     GameObject& o = j.gameObject();
-    BodyRec* a = o.get<Body2D>() ? findBody(&o) : nullptr;
+    BodyRec* a = o.part<Body2D>() ? findBody(&o) : nullptr;
     GameObject* other = j.connectedBody ? &j.connectedBody->gameObject() : nullptr;
-    BodyRec* b = other && other->activeInScene() ? findBody(other) : nullptr;
+    BodyRec* b = other && other->inPlay() ? findBody(other) : nullptr;
     if (!a || !b || a == b) return;
     JointSetup setup{a, b, j.anchor, j.connectedAnchor, j.suspensionAngle};
     auto it = jointByPart.find(&j);
@@ -414,21 +414,23 @@ void Physics2D::sync() {
   for (auto& f : w.fixtures) f->seen = false;
   for (auto& j : w.joints) j->seen = false;
 
-  // Joints wait until every body is kept: the wheel may come later in scene order.
-  std::vector<WheelJoint2D*> wheelJoints;
-  scene_.forEach([&](GameObject& o) {
-    if (!o.activeInScene()) return;
-    if (auto* body = o.get<Body2D>()) w.keepBody(o, body);
-    for (size_t i = 0; i < o.parts().size(); ++i) {
-      Component* part = o.parts()[i].get();
-      if (auto* c = dynamic_cast<Collider2D*>(part)) {
-        if (usable(*c)) w.keepFixture(o, *c);
-      } else if (auto* j = dynamic_cast<WheelJoint2D*>(part)) {
-        wheelJoints.push_back(j);
-      }
+  // The parts in play come from the lists that the scene's lifecycle keeps. Bodies and
+  // colliders are merged in scene order, an object's body before its colliders: Box2D's
+  // results depend on the order of creation. Joints wait until every body is kept: the
+  // wheel may come later in scene order.
+  auto bodies = scene_.inPlay<Body2D>();
+  auto colliders = scene_.inPlay<Collider2D>();
+  for (size_t bi = 0, ci = 0; bi < bodies.size() || ci < colliders.size();) {
+    bool bodyFirst = ci == colliders.size() ||
+                     (bi < bodies.size() && bodies[bi]->gameObject().sceneOrder() <= colliders[ci]->gameObject().sceneOrder());
+    if (bodyFirst) {
+      Body2D* b = bodies[bi++];
+      w.keepBody(b->gameObject(), b);
+    } else if (Collider2D* c = colliders[ci++]; usable(*c)) {
+      w.keepFixture(c->gameObject(), *c);
     }
-  });
-  for (WheelJoint2D* j : wheelJoints) w.keepJoint(*j);
+  }
+  for (WheelJoint2D* j : scene_.inPlay<WheelJoint2D>()) w.keepJoint(*j);
   w.dropUnseen();
 
   if (w.refilter) {
@@ -439,7 +441,12 @@ void Physics2D::sync() {
   w.world.SetGravity(toB2(gravity));
 }
 
+bool Physics2D::idle() const {
+  return world_->bodies.empty() && !scene_.anyInPlay<Body2D>() && !scene_.anyInPlay<Collider2D>();
+}
+
 void Physics2D::step(float dt) {
+  if (idle()) return;  // a scene without bodies or colliders in play: nothing to do
   sync();
   World& w = *world_;
   for (auto& b : w.bodies) {
@@ -497,8 +504,10 @@ void Physics2D::step(float dt) {
   auto tell = [](GameObject& receiver, GameObject& other) {
     for (size_t i = 0; i < receiver.parts().size(); ++i) {
       if (!receiver.activeInScene()) return;
-      if (auto* b = dynamic_cast<Behaviour*>(receiver.parts()[i].get()))
-        callScript(*b, Hook::Collision, [&] { b->onCollisionEnter2D(other); });
+      Component& part = *receiver.parts()[i];
+      if (!part.isScript()) continue;
+      auto& b = static_cast<Behaviour&>(part);
+      callScript(b, Hook::Collision, [&] { b.onCollisionEnter2D(other); });
     }
   };
   auto side = [&](Collider2D& self, Collider2D& other) {
@@ -531,6 +540,7 @@ bool contains(const b2Fixture& f, b2Vec2 p) {
 }  // namespace
 
 Collider2D* Physics2D::overlapPoint(Vec2 p) {
+  if (idle()) return nullptr;
   sync();
   struct Query final : b2QueryCallback {
     b2Vec2 point;

@@ -5,7 +5,9 @@
 //
 // Objects in play are mirrored lazily: a body, collider or wheel joint joins the world
 // on the first step (or query) that sees it and leaves when its object is destroyed or
-// goes out of play, or the collider is disabled. An object moved by code carries its
+// goes out of play, or the collider is disabled. What is in play comes from the
+// scene's lists of parts in play, not from a walk of the scene; a scene without bodies
+// or colliders in play does no physics work at all. An object moved by code carries its
 // body along (a teleport); after a step, moving bodies move their objects. Trigger
 // colliders take part in queries but report no contacts.
 #include <memory>
@@ -37,6 +39,7 @@ class Physics2D {
 
  private:
   struct World;
+  bool idle() const;
   Scene& scene_;
   std::unique_ptr<World> world_;
   unsigned ignored_[32] = {};

@@ -9,6 +9,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Material.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/parts/ParticleEffect.h"
@@ -39,7 +40,7 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // The sprite's picture, or the pose of the first animator parameter that is on.
 Picture posed(const GameObject& o, const Picture& base) {
-  const Animator* a = o.get<Animator>();
+  const Animator* a = o.part<Animator>();
   if (!a) return base;
   for (const auto& [param, image] : a->poses)
     if (a->getBool(param)) {
@@ -50,7 +51,23 @@ Picture posed(const GameObject& o, const Picture& base) {
   return base;
 }
 
-bool isUI(const GameObject& o) { return o.get<UIImage>() || o.get<TextLabel>() || o.get<Button>(); }
+// Where a material's main texture starts: its offset wrapped into [0, 1), in double
+// precision, so an offset that grows without bound costs the same and shows no drift
+// (an offset of 1e6 draws as 0). The texture's v runs up, screen rows down.
+Vec2 scrollOf(const GameObject& o) {
+  const Material* m = o.part<Material>();
+  if (!m) return {};
+  Vec2 off = m->getTextureOffset(kMainTexture);
+  auto wrap = [](double v) {
+    if (!std::isfinite(v)) return 0.0f;
+    double f = v - std::floor(v);
+    float r = static_cast<float>(f);
+    return r >= 1 ? 0.0f : r;  // a hair below 1 rounds to 1 in float
+  };
+  return {wrap(off.x), wrap(-static_cast<double>(off.y))};
+}
+
+bool isUI(const GameObject& o) { return o.part<UIImage>() || o.part<TextLabel>() || o.part<Button>(); }
 
 std::string_view pictureKind(const std::string& image) {
   auto colon = image.find(':');
@@ -125,8 +142,28 @@ void SceneRenderer::finish() {
     if (r.w > 0 && r.h > 0) fill(kLetterboxColor, r);
 }
 
-void SceneRenderer::copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend) {
-  calls_.push_back({t.texture, t.id, dst, angle, flip, color, blend});
+void SceneRenderer::copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend,
+                         SDL_FRect uv) {
+  calls_.push_back({t.texture, t.id, dst, angle, flip, color, blend, uv});
+}
+
+void SceneRenderer::drawPart(const DrawCall& c) {
+  float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
+  if (c.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+  if (c.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+  float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+  double turn = c.angle * 3.14159265358979323846 / 180;
+  float cs = c.angle == 0 ? 1 : static_cast<float>(std::cos(turn)), sn = c.angle == 0 ? 0 : static_cast<float>(std::sin(turn));
+  auto corner = [&](float dx, float dy, float u, float v) {
+    return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, c.color, {u, v}};
+  };
+  float hw = c.dst.w / 2, hh = c.dst.h / 2;
+  SDL_Vertex v[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1), corner(-hw, hh, u0, v1)};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  // The vertices carry the color; the texture's own modulation stays neutral.
+  SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(c.texture, 255);
+  SDL_RenderGeometry(sdl_, c.texture, v, 4, order, 6);
 }
 
 void SceneRenderer::fill(SDL_Color color, SDL_FRect dst) {
@@ -149,6 +186,7 @@ bool SceneRenderer::submit() {
     mix(&c.flip, sizeof c.flip);
     mix(&c.color, sizeof c.color);
     mix(&c.blend, sizeof c.blend);
+    mix(&c.uv, sizeof c.uv);
   }
   key |= 1;  // never 0, which means "nothing drawn"
   bool same = key == drawnKey_;
@@ -163,6 +201,10 @@ bool SceneRenderer::submit() {
       continue;
     }
     SDL_SetTextureBlendMode(c.texture, c.blend);
+    if (c.uv.x != 0 || c.uv.y != 0 || c.uv.w != 1 || c.uv.h != 1) {
+      drawPart(c);
+      continue;
+    }
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
     // The plain copy when nothing turns: the software renderer's turning copy goes
@@ -180,7 +222,7 @@ void SceneRenderer::fillRect(Color c, float x, float y, float w, float h) {
   fill(sdlColor(c), {p.x, p.y, w, h});
 }
 
-void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect) {
+void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect, Vec2 scroll) {
   if (!t || c.a <= 0) return;
   float w = std::fabs(at.w), h = std::fabs(at.h);
   if (keepAspect && t.w > 0 && t.h > 0) {
@@ -197,18 +239,69 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
   }
   SDL_FPoint p = out(at.cx - w / 2, at.cy - h / 2);
   int flip = (at.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.h < 0 ? SDL_FLIP_VERTICAL : 0);
-  copy(t, sdlColor(c), {p.x, p.y, w, h}, at.angle, flip, SDL_BLENDMODE_BLEND);
+  if (scroll.x == 0 && scroll.y == 0) {
+    copy(t, sdlColor(c), {p.x, p.y, w, h}, at.angle, flip, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // The texture starts scroll of the way in and wraps: up to two pieces across and two
+  // down, laid out in the picture's own frame (mirrored with it), each turned about the
+  // picture's center. Pieces share their edges exactly, so no seam shows.
+  struct Span {
+    float from, size, at;  // texture fraction where it starts, its size, its place in the picture
+  };
+  auto spans = [](float start) {
+    std::vector<Span> out{{start, 1 - start, 0}};
+    if (start > 0) out.push_back({0, start, 1 - start});
+    return out;
+  };
+  float cx = p.x + w / 2, cy = p.y + h / 2;
+  double turn = at.angle * 3.14159265358979323846 / 180;
+  float cs = at.angle == 0 ? 1 : static_cast<float>(std::cos(turn)), sn = at.angle == 0 ? 0 : static_cast<float>(std::sin(turn));
+  for (const Span& sx : spans(scroll.x))
+    for (const Span& sy : spans(scroll.y)) {
+      float pw = sx.size * w, ph = sy.size * h;
+      float dx = sx.at * w + pw / 2 - w / 2, dy = sy.at * h + ph / 2 - h / 2;  // piece center from the picture's
+      if (flip & SDL_FLIP_HORIZONTAL) dx = -dx;
+      if (flip & SDL_FLIP_VERTICAL) dy = -dy;
+      float px = cx + dx * cs - dy * sn, py = cy + dx * sn + dy * cs;
+      copy(t, sdlColor(c), {px - pw / 2, py - ph / 2, pw, ph}, at.angle, flip, SDL_BLENDMODE_BLEND, {sx.from, sy.from, sx.size, sy.size});
+    }
 }
 
-void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at) {
+void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll) {
   std::string_view kind = pictureKind(pic.image);
+  if (kind == "region") {
+    Color c = mul(pic.fill, tint);
+    drawRegion(pic.image.substr(kind.size() + 1), c, c.a, at);
+    return;
+  }
   int pw = static_cast<int>(std::lround(std::fabs(at.w) * box_.scale));
   int ph = static_cast<int>(std::lround(std::fabs(at.h) * box_.scale));
   Tex t = pic.image == "shape:rounded" ? cache_.shape(Shape::Rounded, pw, ph, cornerPx(pw, ph))
                                         : cache_.picture(pic.image, pw, ph);
   // Letters, emoji and vector art keep their own proportions inside the box.
   bool vector = kind == "file" && TextureCache::isVectorFile(pic.image);
-  drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji" || vector);
+  drawTexture(t, mul(pic.fill, tint), at, kind == "glyph" || kind == "emoji" || vector, scroll);
+}
+
+void SceneRenderer::drawRegion(const std::string& name, Color fill, float alpha, Place at) {
+  const svg::SvgRegion* r = cache_.region(name);
+  if (!r) return;
+  // The whole file fits the picture box; only the region's own area is drawn, placed
+  // where it lies in the file (mirrored with the box, turned with the object).
+  double k = std::min(std::fabs(at.w) / r->document.w, std::fabs(at.h) / r->document.h);
+  float w = static_cast<float>(r->area.w * k), h = static_cast<float>(r->area.h * k);
+  if (!(w > 0) || !(h > 0)) return;
+  double ox = (r->area.x + r->area.w / 2 - (r->document.x + r->document.w / 2)) * k * (at.w < 0 ? -1 : 1);
+  double oy = (r->area.y + r->area.h / 2 - (r->document.y + r->document.h / 2)) * k * (at.h < 0 ? -1 : 1);
+  double turn = at.angle * 3.14159265358979323846 / 180;  // clockwise on a y-down screen
+  double c = at.angle == 0 ? 1 : std::cos(turn), s = at.angle == 0 ? 0 : std::sin(turn);
+  Place p{at.cx + static_cast<float>(ox * c - oy * s), at.cy + static_cast<float>(ox * s + oy * c),
+          at.w < 0 ? -w : w, at.h < 0 ? -h : h, at.angle};
+  int pw = static_cast<int>(std::lround(w * box_.scale)), ph = static_cast<int>(std::lround(h * box_.scale));
+  drawTexture(cache_.regionFill(name, pw, ph), fill, p, true);
+  // The line keeps its own ink whatever the fill: only the fading of the part reaches it.
+  drawTexture(cache_.regionLine(name, pw, ph), {1, 1, 1, alpha}, p, true);
 }
 
 void SceneRenderer::drawRounded(Color c, Place at) {
@@ -278,57 +371,67 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
+const std::vector<const GameObject*>& SceneRenderer::uiObjects(const Scene& scene) {
+  if (uiSceneSerial_ == scene.serial() && uiPlayVersion_ == scene.playVersion()) return uiObjects_;
+  uiObjects_.clear();
+  for (const UIImage* p : scene.inPlay<UIImage>()) uiObjects_.push_back(&p->gameObject());
+  for (const TextLabel* p : scene.inPlay<TextLabel>()) uiObjects_.push_back(&p->gameObject());
+  for (const Button* p : scene.inPlay<Button>()) uiObjects_.push_back(&p->gameObject());
+  std::sort(uiObjects_.begin(), uiObjects_.end(),
+            [](const GameObject* a, const GameObject* b) { return a->sceneOrder() < b->sceneOrder(); });
+  uiObjects_.erase(std::unique(uiObjects_.begin(), uiObjects_.end()), uiObjects_.end());
+  uiSceneSerial_ = scene.serial();
+  uiPlayVersion_ = scene.playVersion();
+  return uiObjects_;
+}
+
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
   // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.
-  const Backdrop* backdrop = nullptr;
-  if (scene)
-    scene->forEach([&](GameObject& o) {
-      if (!backdrop && o.activeInScene()) backdrop = o.get<Backdrop>();
-    });
-  if (!backdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
+  // What is in play comes from the scene's lists of parts in play (scene order), not
+  // from a walk of the scene; the UI's objects are gathered again only when the scene's
+  // play version moved.
+  bool anyBackdrop = scene && scene->anyInPlay<Backdrop>();
+  if (!anyBackdrop) fillRect(cam ? cam->background : Camera{}.background, 0, 0, kW, kH);
 
   if (scene) {
     View world = View::of(cam);
 
-    std::vector<const GameObject*> sprites;
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene()) return;
-      if (auto* b = o.get<Backdrop>()) drawBackdrop(*b);
-      if (o.get<Sprite>() && !isUI(o)) sprites.push_back(&o);
-    });
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const GameObject* a, const GameObject* b) { return a->get<Sprite>()->order < b->get<Sprite>()->order; });
-    for (const GameObject* o : sprites) {
-      const Sprite& s = *o->get<Sprite>();
+    for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
+    sprites_.clear();
+    for (const Sprite* sp : scene->inPlay<Sprite>())
+      if (!isUI(sp->gameObject())) sprites_.push_back(sp);
+    std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite* a, const Sprite* b) { return a->order < b->order; });
+    for (const Sprite* sp : sprites_) {
+      const GameObject* o = &sp->gameObject();
+      const Sprite& s = *sp;
       Vec3 p = o->position();
       Vec2 c = world.toScreen(p.x, p.y);
       drawPicture(posed(*o, s.picture), s.color,
-                  {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()});
+                  {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()}, scrollOf(*o));
     }
 
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene() || !isUI(o)) return;
+    for (const GameObject* uo : uiObjects(*scene)) {
+      const GameObject& o = *uo;
       Vec3 p = o.position();
       Vec2 c = UISystem::uiToScreen({p.x, p.y});
-      const Button* button = o.get<Button>();
+      const Button* button = o.part<Button>();
       float k = button && button->pressed ? kPressedShade : 1;
       auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * kUiUnit, size.y * kUiUnit, -o.rotation()}; };
-      if (auto* img = o.get<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
-      if (auto* s = o.get<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
-      if (auto* label = o.get<TextLabel>()) {
+      if (auto* img = o.part<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
+      if (auto* s = o.part<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
+      if (auto* label = o.part<TextLabel>()) {
         Vec2 box{0, 0};
         if (button) box = button->size;
-        else if (auto* img = o.get<UIImage>()) box = img->picture.size;
+        else if (auto* img = o.part<UIImage>()) box = img->picture.size;
         drawText(label->text, label->size, label->bold, label->emoji, label->color, place(box));
       }
-    });
+    }
 
-    scene->forEach([&](GameObject& o) {
-      if (!o.activeInScene()) return;
-      auto* fx = o.get<ParticleEffect>();
-      if (!fx || fx->live().empty()) return;
+    for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
+      const GameObject& o = fx->gameObject();
+      if (fx->live().empty()) continue;
       View v = isUI(o) ? View{0, 0, kUiUnit} : world;
       Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
       for (const Particle& q : fx->live()) {
@@ -338,7 +441,7 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
         float d = q.size * v.ppu;
         drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
       }
-    });
+    }
   }
 
   if (ads) drawAds(ads->adsView());

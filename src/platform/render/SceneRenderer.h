@@ -22,6 +22,7 @@ class Backdrop;
 class Engine;
 class GameObject;
 class Scene;
+class Sprite;
 struct Picture;
 }  // namespace playroom
 
@@ -69,9 +70,14 @@ class SceneRenderer {
 
   void begin();
   void finish();
+  // The scene's UI objects in play (a UI image, label or button), in scene order.
+  const std::vector<const GameObject*>& uiObjects(const Scene& scene);
   void drawBackdrop(const Backdrop& b);
-  void drawPicture(const Picture& pic, Color tint, Place at);
-  void drawTexture(const Tex& t, Color color, Place at, bool keepAspect);
+  // scroll: a repeating texture's offset, wrapped into [0, 1) of its width and height
+  // (a material's "_MainTex"); the picture is drawn shifted by it, its pieces joined.
+  void drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll = {});
+  void drawRegion(const std::string& name, Color fill, float alpha, Place at);
+  void drawTexture(const Tex& t, Color color, Place at, bool keepAspect, Vec2 scroll = {});
   void drawText(const std::string& text, float emUnits, bool bold, bool emoji, Color color, Place box);
   void drawRounded(Color color, Place at);
   int cornerPx(int w, int h) const;
@@ -79,7 +85,9 @@ class SceneRenderer {
   void drawAds(const AdsView& v);
   SDL_FPoint out(float x, float y) const { return {x + origin_.x, y + origin_.y}; }
 
-  // One drawing call of a frame: a texture copy, or (no texture) a filled rectangle.
+  // One drawing call of a frame: a texture copy, or (no texture) a filled rectangle. A
+  // copy of part of a texture (uv: left, top, width, height as fractions) is drawn as
+  // two textured triangles, whose float coordinates keep a scroll smooth and seamless.
   struct DrawCall {
     SDL_Texture* texture;
     uint64_t textureId;
@@ -88,8 +96,11 @@ class SceneRenderer {
     int flip;
     SDL_Color color;
     SDL_BlendMode blend;
+    SDL_FRect uv{0, 0, 1, 1};
   };
-  void copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend);
+  void copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend,
+            SDL_FRect uv = {0, 0, 1, 1});
+  void drawPart(const DrawCall& c);
   void fill(SDL_Color color, SDL_FRect dst);
   // Draws the listed calls unless they are the frame drawn last; true when drawn.
   bool submit();
@@ -105,6 +116,9 @@ class SceneRenderer {
   int backdropW_ = 0, backdropH_ = 0;
   int prepareW_ = 1280, prepareH_ = 800;
   std::vector<DrawCall> calls_;
+  std::vector<const Sprite*> sprites_;        // this frame's world sprites, reused
+  std::vector<const GameObject*> uiObjects_;  // kept while the scene's play version stays
+  uint64_t uiSceneSerial_ = 0, uiPlayVersion_ = 0;
   uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
   uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
 };

@@ -16,6 +16,9 @@ namespace {
 constexpr size_t kMaxTexts = 400;   // changing labels (scores) must not pile up forever
 constexpr size_t kMaxShapes = 300;  // rounded rects come in many sizes
 constexpr size_t kVectorSizesKept = 3;  // per picture: enough for a picture drawn twice
+// Vector textures of a zoomed page in a big window are large: past this many pixels in
+// all, only each picture's newest size is kept.
+constexpr int64_t kVectorPixelBudget = int64_t(48) << 20;
 constexpr int kMaxRasterSide = 4096;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -84,6 +87,8 @@ void TextureCache::clear() {
   for (auto& [k, art] : vectors_)
     for (auto& [size, t] : art.sizes) release(t);
   vectors_.clear();
+  vectorPixels_ = 0;
+  regions_.clear();  // their texts were among the vectors
 }
 
 void TextureCache::warnOnce(const std::string& what) {
@@ -295,12 +300,54 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
   SDL_Surface* s = rasteriseSvg(text, size.first, size.second, &why);
   if (!s) warnOnce("cannot draw " + key + ": " + why);
   Tex t = upload(s);
+  auto drop = [this](std::pair<std::pair<int, int>, Tex>& entry) {
+    vectorPixels_ -= int64_t(entry.second.w) * entry.second.h;
+    release(entry.second);
+  };
   if (art.sizes.size() >= kVectorSizesKept) {
-    release(art.sizes.back().second);
+    drop(art.sizes.back());
     art.sizes.pop_back();
   }
+  vectorPixels_ += int64_t(t.w) * t.h;
+  if (vectorPixels_ > kVectorPixelBudget)
+    for (auto& [k, other] : vectors_) {
+      for (size_t i = 1; i < other.sizes.size(); ++i) drop(other.sizes[i]);
+      if (other.sizes.size() > 1) other.sizes.resize(1);
+    }
   art.sizes.insert(art.sizes.begin(), {size, t});
   return t;
+}
+
+const svg::SvgRegion* TextureCache::region(const std::string& name) {
+  if (auto it = regions_.find(name); it != regions_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<svg::SvgRegion>& r = regions_[name];
+  std::string file, id, why;
+  if (!svg::splitRegionName(name, file, id)) {
+    warnOnce("a region picture is named file#id, not " + name);
+    return nullptr;
+  }
+  const std::string& text = vectorText("file:" + file);
+  if (text.empty()) return nullptr;
+  r = svg::SvgRegion::make(text, id, &why);
+  if (!r) {
+    warnOnce("cannot draw region " + name + ": " + why);
+    return nullptr;
+  }
+  VectorArt& fill = vectors_["region-fill:" + name];
+  fill.text = r->fillSvg;
+  fill.read = true;
+  VectorArt& line = vectors_["region-line:" + name];
+  line.text = r->lineSvg;
+  line.read = true;
+  return &*r;
+}
+
+Tex TextureCache::regionFill(const std::string& name, int drawW, int drawH) {
+  return region(name) ? vector("region-fill:" + name, drawW, drawH) : Tex{};
+}
+
+Tex TextureCache::regionLine(const std::string& name, int drawW, int drawH) {
+  return region(name) ? vector("region-line:" + name, drawW, drawH) : Tex{};
 }
 
 Tex TextureCache::vectorFile(const std::string& relative, int drawW, int drawH) {
@@ -321,6 +368,8 @@ Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
     return emoji(rest, drawH);
   } else if (kind == "file") {
     return isVectorFile(rest) ? vectorFile(rest, drawW, drawH) : file(rest);
+  } else if (kind == "region") {
+    return regionFill(rest, drawW, drawH);
   }
   warnOnce("unknown picture " + image);
   return {};

@@ -6,11 +6,15 @@
 //   shape:N   procedural antialiased white shapes (see Shapes.h)
 //   file:P    an image file under the data folders; an SVG file (.svg) is rasterised
 //             at the size it is drawn, so it stays sharp however far a camera zooms
+//   region:P#ID  one closed outline of an SVG file (see SvgRegion.h): its fill in white
+//             and its line, each rasterised at the size drawn
 // Fonts open when first needed, so start-up pays nothing for them.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -19,6 +23,7 @@
 #include "platform/services/Assets.h"
 #include "platform/core/Math.h"
 #include "platform/render/Shapes.h"
+#include "platform/vector/SvgRegion.h"
 
 namespace playroom::render {
 
@@ -68,6 +73,12 @@ class TextureCache {
   // An SVG file rasterised to fit drawW x drawH output pixels, its proportions kept.
   Tex vectorFile(const std::string& relative, int drawW, int drawH);
   static bool isVectorFile(std::string_view relative);
+  // A region picture by its name ("art/x.svg#id"): its geometry, or null (warned once)
+  // when the file or the outline cannot be read. Its fill and line come at drawW x drawH
+  // output pixels (fitted, proportions kept) like vector files.
+  const svg::SvgRegion* region(const std::string& name);
+  Tex regionFill(const std::string& name, int drawW, int drawH);
+  Tex regionLine(const std::string& name, int drawW, int drawH);
   // A line of text in the given color, pixelSize being the font's em in output pixels.
   Tex text(const std::string& utf8, int pixelSize, bool bold, Color color);
 
@@ -114,6 +125,8 @@ class TextureCache {
     std::vector<std::pair<std::pair<int, int>, Tex>> sizes;
   };
   std::map<std::string, VectorArt> vectors_;
+  int64_t vectorPixels_ = 0;  // of every vector texture kept
+  std::map<std::string, std::optional<svg::SvgRegion>> regions_;
 };
 
 }  // namespace playroom::render

@@ -15,6 +15,11 @@
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ConvexPieces.h"
+#include "platform/vector/SvgRegion.h"
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include "platform/physics/WheelJoint2D.h"
 
 namespace playroom {
@@ -29,16 +34,52 @@ void checkAsset(const std::string& relative, const JsonSpot& s, const Assets& as
   if (!found) s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
 }
 
+constexpr std::string_view kRegionKind = "region:";
+
+// The region a "region:art/x.svg#id" picture names, read and checked now so that a
+// wrong id or an unsupported outline stops the load instead of drawing nothing.
+svg::SvgRegion loadRegion(const std::string& name, const JsonSpot& s, const Assets& assets) {
+  std::string file, id, why;
+  if (!svg::splitRegionName(name, file, id)) s.fail("expected region:FILE.svg#ID, got \"region:" + name + "\"");
+  checkAsset(file, s, assets, false);
+  std::ifstream in(*assets.find(file), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto region = svg::SvgRegion::make(text, id, &why);
+  if (!region) s.fail(file + ": " + why);
+  return std::move(*region);
+}
+
 void readPicture(JsonObjectReader& r, Picture& p, const Assets& assets) {
   if (r.opt("picture", p.image)) {
-    static const char* kinds[] = {"glyph:", "emoji:", "shape:", "file:"};
+    static const char* kinds[] = {"glyph:", "emoji:", "shape:", "file:", "region:"};
     bool known = false;
     for (const char* k : kinds) known = known || p.image.rfind(k, 0) == 0;
-    if (!known) r.spot().at("picture").fail("expected glyph:X, emoji:X, shape:NAME or file:PATH, got \"" + p.image + "\"");
+    if (!known) r.spot().at("picture").fail("expected glyph:X, emoji:X, shape:NAME, file:PATH or region:PATH#ID, got \"" + p.image + "\"");
     if (p.image.rfind("file:", 0) == 0) checkAsset(p.image.substr(5), r.spot().at("picture"), assets, false);
+    if (p.image.rfind(kRegionKind, 0) == 0) loadRegion(p.image.substr(kRegionKind.size()), r.spot().at("picture"), assets);
   }
   r.opt("size", p.size);
   r.opt("fill", p.fill);
+}
+
+// Curves of a region outline are cut finer than this (world units) for its collider.
+constexpr double kRegionTolerance = 0.01;
+
+void addPieces(const Polygon& outline, const JsonSpot& spot, Collider2D& c) {
+  ConvexSplit split = splitIntoConvexPieces(outline);
+  if (!split.error.empty()) spot.fail(split.error);
+  for (Polygon& piece : split.pieces) c.pieces.push_back(std::move(piece));
+}
+
+// A "region" collider takes the outline of the region picture of the sprite on its own
+// object, at that sprite's size: the shape is written once, in the SVG file.
+void readRegionPieces(JsonObjectReader& r, Collider2D& c, const GameObject& o, const Assets& assets) {
+  const Sprite* sprite = o.get<Sprite>();
+  JsonSpot s = r.spot().at("shape");
+  if (!sprite || sprite->picture.image.rfind(kRegionKind, 0) != 0)
+    s.fail("a region collider needs a sprite with a region:FILE.svg#ID picture on its object");
+  svg::SvgRegion region = loadRegion(sprite->picture.image.substr(kRegionKind.size()), s, assets);
+  addPieces(region.corners(sprite->picture.size, kRegionTolerance), s, c);
 }
 
 // A polygon collider's "points" (one outline) or "pieces" (a list of outlines), each a
@@ -61,11 +102,7 @@ void readPolygonPieces(JsonObjectReader& r, Collider2D& c) {
   bool polygon = c.shape == Collider2D::Shape::Polygon;
   if (!outlines.empty() && !polygon) r.spot().at("shape").fail("points and pieces need \"shape\": \"polygon\"");
   if (polygon && outlines.empty()) r.spot().fail("a polygon collider needs \"points\" or \"pieces\"");
-  for (auto& [outline, spot] : outlines) {
-    ConvexSplit split = splitIntoConvexPieces(outline);
-    if (!split.error.empty()) spot.fail(split.error);
-    for (Polygon& piece : split.pieces) c.pieces.push_back(std::move(piece));
-  }
+  for (auto& [outline, spot] : outlines) addPieces(outline, spot, c);
 }
 
 // One part {...}, or several of a kind [{...}, {...}] attached in list order.
@@ -214,10 +251,11 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     if (r.opt("shape", shape)) {
       if (shape == "box") c.shape = Collider2D::Shape::Box;
       else if (shape == "circle") c.shape = Collider2D::Shape::Circle;
-      else if (shape == "polygon") c.shape = Collider2D::Shape::Polygon;
-      else r.spot().at("shape").fail("expected box, circle or polygon, got \"" + shape + "\"");
+      else if (shape == "polygon" || shape == "region") c.shape = Collider2D::Shape::Polygon;
+      else r.spot().at("shape").fail("expected box, circle, polygon or region, got \"" + shape + "\"");
     }
-    readPolygonPieces(r, c);
+    if (shape == "region") readRegionPieces(r, c, o, assets);
+    else readPolygonPieces(r, c);
     r.opt("size", c.size);
     r.opt("radius", c.radius);
     r.opt("offset", c.offset);

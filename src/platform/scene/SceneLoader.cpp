@@ -174,7 +174,6 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   }
   for (PendingScript& p : scripts_) resolveScript(p);
   for (PendingBinding& b : bindings_) bindButton(b);
-  scene->endBuild();
   scene_ = nullptr;
   return scene;
 }

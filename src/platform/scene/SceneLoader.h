@@ -1,8 +1,10 @@
 #pragma once
 // Builds a Scene from its JSON file in three passes: objects and their parts, then the
 // scripts' fields (references by absolute object path, so order in the file does not
-// matter), then button bindings; finally every script's awake. Any fault stops the
-// load with a SceneError naming the file and the JSON path.
+// matter), then button bindings. No script runs yet: the scene comes back still in its
+// build, and the caller ends it (Scene::endBuild: instances, awake, onEnable) once the
+// old scene is gone. Any fault stops the load with a SceneError naming the file and the
+// JSON path.
 //
 // File layout (data/scenes/NN_name.json, NN = scene number):
 //   { "objects": [ OBJECT, ... ] }

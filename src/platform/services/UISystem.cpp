@@ -16,16 +16,25 @@ bool inside(Vec2 p, Vec3 center, Vec2 size) {
 }  // namespace
 
 UISystem::Hit UISystem::hitTest(const Scene& scene, Vec2 p) const {
+  // The element latest in scene order wins; on one object its button before its image.
+  // Both lists come from the scene's lifecycle, in scene order.
   Hit hit;
-  scene.forEach([&](GameObject& o) {
-    if (!o.activeInScene()) return;
-    Vec3 c = o.position();
-    if (auto* b = o.get<Button>(); b && inside(p, c, b->size)) {
+  uint64_t top = 0;
+  for (Button* b : scene.inPlay<Button>()) {
+    GameObject& o = b->gameObject();
+    if (inside(p, o.position(), b->size) && (!hit.object || o.sceneOrder() >= top)) {
       hit = {&o, b};
-      return;
+      top = o.sceneOrder();
     }
-    if (auto* img = o.get<UIImage>(); img && img->raycastTarget && inside(p, c, img->picture.size)) hit = {&o, nullptr};
-  });
+  }
+  for (UIImage* img : scene.inPlay<UIImage>()) {
+    GameObject& o = img->gameObject();
+    if (!img->raycastTarget || (hit.object && o.sceneOrder() <= top)) continue;
+    if (inside(p, o.position(), img->picture.size)) {
+      hit = {&o, nullptr};
+      top = o.sceneOrder();
+    }
+  }
   return hit;
 }
 
@@ -35,7 +44,7 @@ void UISystem::process(Scene& scene, const Input& input) {
     Hit hit = hitTest(scene, screenToUI(e.pos));
     if (e.kind == PointerEvent::Down) {
       if (pressed_)
-        if (auto* b = pressed_->get<Button>()) b->pressed = false;
+        if (auto* b = pressed_->part<Button>()) b->pressed = false;
       pressed_ = hit.button && hit.button->interactable ? hit.object : nullptr;
       if (pressed_) {
         hit.button->pressed = true;
@@ -45,10 +54,10 @@ void UISystem::process(Scene& scene, const Input& input) {
       GameObject* was = pressed_;
       pressed_ = nullptr;
       if (!was) continue;
-      auto* b = was->get<Button>();
+      auto* b = was->part<Button>();
       if (!b) continue;
       b->pressed = false;
-      if (hit.object == was && was->activeInScene()) b->click();
+      if (hit.object == was && was->inPlay()) b->click();
     }
   }
 }
