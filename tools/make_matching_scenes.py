@@ -32,11 +32,11 @@ SOURCE, DESTINATION = 0, 1
 LERP, SMOOTH_STEP = 0, 2
 
 # The glide back: LERP closes speed x frame time of the gap each frame, so at speed 10
-# and 60 frames a second 99 % of the way is covered in about 0.45 s; SMOOTH_STEP at 14
+# and 60 frames a second 99 % of the way is covered in about 0.45 s; SMOOTH_STEP at 16
 # eases in a little softer and takes about as long.
 GLIDE = {
     "lerp": {"followMethod": LERP, "speed": 10},
-    "smoothstep": {"followMethod": SMOOTH_STEP, "speed": 14},
+    "smoothstep": {"followMethod": SMOOTH_STEP, "speed": 16},
 }
 
 BLACK = [0, 0, 0, 1]
