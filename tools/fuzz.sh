@@ -12,7 +12,10 @@ cmake --build $build --target playroom_scene_fuzz
 corpus=$build/corpus
 mkdir -p "$corpus" $build/artifacts
 cp data/scenes/*.json data/prefabs/*.json tests/fuzz/regressions/* "$corpus/"
-# 1 s and 256 MB for every input; the loader must never need more.
+# 1 s and 256 MB for every input; the loader must never need more. AddressSanitizer
+# keeps freed memory in a quarantine of 256 MB by default, which alone reaches the RSS
+# limit while a corpus of an earlier run loads: a small one finds the same faults.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 status=0
 $build/tests/fuzz/playroom_scene_fuzz -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 -malloc_limit_mb=256 \
   -dict=tests/fuzz/scene.dict -artifact_prefix=$build/artifacts/ -print_final_stats=1 "$corpus" > $build/fuzz.log 2>&1 ||

@@ -26,12 +26,17 @@ RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8
 OUT = os.path.join(ROOT, "data")
 
 
-def read_out_dir(description):
-    """Reads the command line every scene generator takes: [--out DIR]."""
+def read_out_dir(description, options=()):
+    """Reads the command line every scene generator takes: [--out DIR], and a generator's
+    own options, given as (flag, default, help); returns the parsed arguments."""
     global OUT
     ap = argparse.ArgumentParser(description=description)
     ap.add_argument("--out", default=OUT, help="write under this folder instead of data/")
-    OUT = ap.parse_args().out
+    for flag, default, text in options:
+        ap.add_argument(flag, default=default, help=text)
+    args = ap.parse_args()
+    OUT = args.out
+    return args
 
 
 def out_path(rel):
@@ -84,6 +89,7 @@ def keyboard():
             })
     return {
         "name": "Keyboard",
+        "canvas": {},
         "pos": [0, -3.25],
         "image": {"picture": "shape:rounded", "size": [15.2, 3.75], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
         "children": keys,
@@ -93,6 +99,7 @@ def keyboard():
 def home_button():
     return {
         "name": "HomeButton",
+        "canvas": {},
         "pos": [-7.1, 4.2],
         "image": {"picture": "shape:circle", "size": [1.3, 1.3], "fill": "#ffffff"},
         "button": {"size": [1.4, 1.4]},
@@ -113,6 +120,7 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     if on_click:
         click["onClick"] = on_click
     panel.update({
+        "canvas": {},
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
         "children": [
             {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
@@ -136,7 +144,7 @@ def game_over_panel():
 
 
 def title(text):
-    return {"name": "Title", "pos": [0, 4.25], "label": {"text": text, "size": 0.8, "bold": True, "color": "#2b2d42"}}
+    return {"name": "Title", "canvas": {}, "pos": [0, 4.25], "label": {"text": text, "size": 0.8, "bold": True, "color": "#2b2d42"}}
 
 
 def restart_binding(script):
@@ -248,8 +256,8 @@ def menu_scene():
                 {"color": "#b8eb9a", "baseY": -2.6, "amplitude": 0.6, "wavelength": 12, "phase": 1.0},
                 {"color": "#86d45f", "baseY": -3.6, "amplitude": 0.4, "wavelength": 8, "phase": 3.0},
             ]),
-            {"name": "Title", "pos": [0, 4.2], "label": {"text": "Playroom", "size": 1.1, "bold": True, "color": "#ff5a5f"}},
-            {"name": "Games", "children": buttons},
+            {"name": "Title", "canvas": {}, "pos": [0, 4.2], "label": {"text": "Playroom", "size": 1.1, "bold": True, "color": "#ff5a5f"}},
+            {"name": "Games", "canvas": {}, "children": buttons},
             {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
         ],
     }

@@ -84,6 +84,7 @@ def button(name, pos, size, fill, text, binding, text_size=0.62):
 def start_panel(title, emoji, hint, spawner, script):
     return {
         "name": "StartPanel",
+        "canvas": {},
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.3]},
         "children": [
             {"name": "Card", "pos": [0, 0.3], "image": {"picture": "shape:rounded", "size": [9, 6.2], "fill": "#fffdf5", "raycastTarget": False}},
@@ -101,6 +102,7 @@ def game_over_panel(title, stars, spawner, script):
     home = {"object": "GameManager", "script": "GameManager6" if script == "UFO_Generation" else "GameManager7", "method": "HomeButtonFun"}
     return {
         "name": "GameOverPanel",
+        "canvas": {},
         "active": False,
         "children": [
             {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
@@ -300,7 +302,7 @@ def alien_scene():
             {"name": "Blast", "particles": {"count": 50, "speedMin": 2, "speedMax": 6, "lifetime": 1.0, "size": 0.4, "gravity": -4, "shape": "shape:heart",
                                             "colors": [[1, 0.55, 0.78, 1], [1, 0.85, 0.25, 1], [0.5, 0.85, 1, 1], [0.6, 0.95, 0.45, 1]]}},
             sound("ShotSound", "effects/zap.wav"),
-            {"name": "KillCount", "pos": [5.3, 4.3],
+            {"name": "KillCount", "canvas": {}, "pos": [5.3, 4.3],
              "image": {"picture": "shape:rounded", "size": [4.6, 0.95], "fill": "#ffffff", "color": [1, 1, 1, 0.85], "raycastTarget": False},
              "label": {"text": "You Killed 0 Aliens", "size": 0.46, "bold": True, "color": "#8338ec"}},
             {"prefab": "keyboard"},

@@ -3,7 +3,7 @@
 words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 
 The same lists always give the same files. Run it from anywhere:
-    python3 tools/make_word_scenes.py [--out DIR]
+    python3 tools/make_word_scenes.py [--out DIR] [--lists WORD_LISTS.json]
 The backdrop, the keyboard, the home button and the game-over panel come from
 tools/make_scenes.py (camera() and the prefabs it writes).
 """
@@ -18,9 +18,22 @@ LISTS = os.path.join(base.ROOT, "data", "words", "word_lists.json")
 INK = "#2b2d42"
 
 
-def load_lists():
-    with open(LISTS, encoding="utf-8") as f:
-        lists = json.load(f)
+def load_lists(path=LISTS):
+    """The word lists; a word that is not UTF-8 stops the tool with its line and the word."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        start = raw.rfind(b'"', 0, e.start) + 1
+        end = raw.find(b'"', e.end)
+        word = raw[start:end if end >= 0 else len(raw)][:80].decode("utf-8", "backslashreplace")
+        line = raw.count(b"\n", 0, e.start) + 1
+        sys.exit("%s:%d: the word \"%s\" is not UTF-8 (byte 0x%02x)" % (path, line, word, raw[e.start]))
+    try:
+        lists = json.loads(text)
+    except json.JSONDecodeError as e:
+        sys.exit("%s:%d: malformed JSON: %s" % (path, e.lineno, e.msg))
     lists.pop("_about", None)
     return lists
 
@@ -191,6 +204,7 @@ def start_panel():
 def clock(seconds):
     return {
         "name": "Clock",
+        "canvas": {},
         "pos": [6.1, 4.3],
         "image": {"picture": "shape:rounded", "size": [3.0, 1.05], "fill": "#ffffff", "color": [1, 1, 1, 0.9], "raycastTarget": False},
         "scripts": {"Timer": {"totalTime": seconds, "timer": "Clock/Time"}},
@@ -230,8 +244,9 @@ def spelling_scene(entries):
 
 
 def main():
-    base.read_out_dir("Writes the word games' scenes and their spoken words.")
-    lists = load_lists()
+    args = base.read_out_dir("Writes the word games' scenes and their spoken words.",
+                             [("--lists", LISTS, "read these word lists (tests name another file)")])
+    lists = load_lists(args.lists)
     check("picture_words", lists["picture_words"], 7, at_least=26)
     if [e[0][0] for e in lists["picture_words"]] != list(base.LETTERS):
         sys.exit("picture_words: one word per letter, A to Z in order")

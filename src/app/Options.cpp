@@ -1,8 +1,8 @@
 #include "app/Options.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <string_view>
+#include <optional>
+
+#include "platform/core/PlainText.h"
 
 namespace playroom {
 
@@ -12,16 +12,12 @@ const char* const kUsage =
     "       (a --script without --headless drives the real window)\n";
 
 namespace {
-double toNumber(const std::string& flag, const char* v) {
-  char* end = nullptr;
-  double d = std::strtod(v, &end);
-  if (*v == '\0' || *end != '\0' || !std::isfinite(d)) throw UsageError(flag + " expects a number, got \"" + v + "\"");
-  return d;
-}
-long toWhole(const std::string& flag, const char* v) {
-  double d = toNumber(flag, v);
-  if (std::floor(d) != d) throw UsageError(flag + " expects a whole number, got \"" + v + "\"");
-  return static_cast<long>(d);
+// Whole numbers are decimal digits only: "1e3" or "-1" is refused rather than converted,
+// and a seed keeps all its 64 bits.
+uint64_t toWhole(const std::string& flag, const std::string& v) {
+  std::optional<uint64_t> n = parseDigits(v);
+  if (!n) throw UsageError(flag + " expects a whole number of digits, got \"" + excerpt(v) + "\"");
+  return *n;
 }
 }  // namespace
 
@@ -37,16 +33,16 @@ AppOptions parseOptions(int argc, char** argv) {
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--first-frame-exit") o.firstFrameExit = true;
     else if (a == "--scene") {
-      long n = toWhole(a, arg());
-      if (n < 0 || n > 99) throw UsageError("--scene expects a scene number from 0 to 99");
+      uint64_t n = toWhole(a, arg());
+      if (n > 99) throw UsageError("--scene expects a scene number from 0 to 99");
       o.scene = static_cast<int>(n);
     } else if (a == "--seed") {
-      long n = toWhole(a, arg());
-      if (n < 0) throw UsageError("--seed expects a number of 0 or more");
-      o.seed = static_cast<uint64_t>(n);
+      o.seed = toWhole(a, arg());
     } else if (a == "--dt") {
-      o.dt = toNumber(a, arg());
-      if (o.dt <= 0 || o.dt > 1) throw UsageError("--dt expects seconds above 0 and at most 1");
+      std::string v = arg();
+      std::optional<double> d = parseDecimal(v);
+      if (!d || *d < AppOptions::kMinDt || *d > 1) throw UsageError("--dt expects seconds from 0.0001 to 1, got \"" + excerpt(v) + "\"");
+      o.dt = *d;
       o.fixedDt = o.dt;
     } else if (a == "--script") o.script = arg();
     else if (a == "--data") o.dataDir = arg();
@@ -58,14 +54,15 @@ AppOptions parseOptions(int argc, char** argv) {
       std::string v = arg();
       size_t x = v.find('x');
       if (x == std::string::npos) throw UsageError("--window expects WIDTHxHEIGHT, e.g. 1280x800");
-      long w = toWhole(a, v.substr(0, x).c_str()), h = toWhole(a, v.substr(x + 1).c_str());
-      if (w < 160 || h < 100 || w > 16384 || h > 16384) throw UsageError("--window size out of range");
+      uint64_t w = toWhole(a, v.substr(0, x)), h = toWhole(a, v.substr(x + 1));
+      if (w < 160 || h < 100 || w > AppOptions::kMaxWidth || h > AppOptions::kMaxHeight)
+        throw UsageError("--window expects a size from 160x100 to " + std::to_string(AppOptions::kMaxWidth) + "x" + std::to_string(AppOptions::kMaxHeight));
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
     } else if (a == "--help" || a == "-h") {
       throw UsageError("");
     } else {
-      throw UsageError("unknown option \"" + a + "\"");
+      throw UsageError("unknown option \"" + excerpt(a) + "\"");
     }
   }
   if (o.headless && o.script.empty()) throw UsageError("--headless needs --script FILE");

@@ -5,9 +5,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/ScreenSpace.h"
+
 namespace playroom {
 
 struct AppOptions {
+  // Limits: the shortest frame time (a wait of one second is then 10,000 frames) and
+  // the biggest window (an 8K screen).
+  static constexpr double kMinDt = 0.0001;
+  static constexpr uint64_t kMaxWidth = 7680, kMaxHeight = 4320;
+
   bool headless = false;
   int scene = 0;
   uint64_t seed = 1;
@@ -15,7 +22,7 @@ struct AppOptions {
   std::optional<double> fixedDt;  // --dt given: frames take exactly this long, also in a window
   std::string script;
   bool fullscreen = false;
-  int width = 1280, height = 800;
+  int width = kFrameWidth, height = kFrameHeight;
   std::string dataDir;
   std::string renderer = "auto";  // auto, software, gpu
   bool firstFrameExit = false;    // quit after the first drawn frame (start-up benchmark)

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include <SDL.h>
+#include <locale.h>
 
 #include "platform/core/FrameClock.h"
 #include "platform/ads/HouseAdsClient.h"
@@ -17,7 +18,9 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/core/StopSignals.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/QuietDesktop.h"
 
 namespace playroom {
 
@@ -33,11 +36,12 @@ void trace(const char* step) {
 }  // namespace
 
 int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
-  // Without its fonts the game shows no letters at all: say which one is missing.
-  if (std::string missing = render::FontFiles::standard().missing(); !missing.empty()) {
-    std::cerr << "playroom: " << missing << '\n';
+  // Without its fonts the game shows no letters at all: say which one is missing or damaged.
+  if (std::string problem = render::FontFiles::standard().problem(); !problem.empty()) {
+    std::cerr << "playroom: " << problem << '\n';
     return 1;
   }
+  quietDesktopServices();  // sets the environment: before the second thread starts
   bool scripted = !o.script.empty();
   HouseAdsClient houseAds;
   RecordingAdsClient recording;
@@ -52,18 +56,29 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   std::exception_ptr failed;
   trace("engine");
   std::thread prepare([&] {
+    // SDL, opening the window meanwhile, switches the process's locale to the user's
+    // and back (for the X input method): this thread keeps the C locale throughout.
+    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale) uselocale(cLocale);
     try {
+      engine.checkAllScenes();
+      trace("scenes checked");
       engine.loadSceneNow(o.scene);
       trace("scene loaded");
-      if (o.fullscreen) return;  // the size is the screen's, known once the window is open
-      prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
-      prepared->setPrepareSize(o.width, o.height);
-      prepared->draw(engine);
-      trace("first frame prepared");
+      if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
+        prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
+        prepared->setPrepareSize(o.width, o.height);
+        prepared->draw(engine);
+        trace("first frame prepared");
+      }
     } catch (...) {
       failed = std::current_exception();
     }
     SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    if (cLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(cLocale);
+    }
   });
   GameWindow window;
   std::string error;
@@ -79,11 +94,6 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   }
 
   if (scripted) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::cerr << "playroom: cannot read script " << o.script << '\n';
-      return 2;
-    }
     audio.open();
     ScriptedRun run(
         engine, o.dt,
@@ -93,14 +103,14 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
           window.present(engine);
         },
         [&](const std::filesystem::path& p, std::string* err) { return writeScreenshot(engine, p, err); });
-    return run.run(in, std::cout, std::cerr);
+    return run.runFile(o.script, std::cout, std::cerr);
   }
 
   using Clock = std::chrono::steady_clock;
   constexpr auto kFramePeriod = std::chrono::microseconds(16667);
   FrameClock clock;
   bool first = true;
-  while (!engine.quitRequested()) {
+  while (!engine.quitRequested() && !stopSignal()) {
     if (!window.pumpEvents(engine)) break;
     if (window.hidden()) {
       if (!window.waitWhileHidden(engine)) break;
@@ -121,7 +131,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     auto next = start + kFramePeriod;
     if (Clock::now() < next) std::this_thread::sleep_until(next);
   }
-  return 0;
+  return stopSignal() ? 128 + stopSignal() : 0;
 }
 
 }  // namespace playroom

@@ -1,5 +1,5 @@
 // Playroom: the main menu and its games, in a window or headless under a script.
-#include <fstream>
+#include <cstdlib>  // defines __GLIBC__
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,6 +11,7 @@
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StopSignals.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneError.h"
 #include "platform/script/ScriptedRun.h"
@@ -19,19 +20,15 @@ using namespace playroom;
 
 namespace {
 int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
-  std::ifstream in(o.script);
-  if (!in) {
-    std::cerr << "playroom: cannot read script " << o.script << '\n';
-    return 2;
-  }
   RecordingAdsClient ads;
   SilentAudio audio;
   Engine engine(registry, config, ads, audio);
+  engine.checkAllScenes();
   engine.loadSceneNow(o.scene);
   ScriptedRun run(
       engine, o.dt, [&] { engine.frame(o.dt); },
       [&](const std::filesystem::path& p, std::string* err) { return writeScreenshot(engine, p, err); });
-  return run.run(in, std::cout, std::cerr);
+  return run.runFile(o.script, std::cout, std::cerr);
 }
 }  // namespace
 
@@ -49,6 +46,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return *e.what() ? 2 : 0;
   }
+  catchStopSignals();
   ScriptRegistry registry;
   registerAllScripts(registry);
   EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,

@@ -12,7 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ConvexPieces.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/scene/SceneError.h"
+#include "support/LoadError.h"
 #include "support/TinyScene.h"
 
 namespace playroom {
@@ -183,14 +183,7 @@ TEST(PolygonCollider, BadOutlinesStopTheLoadNamingTheSpot) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.collider);
     std::string scene = std::string(R"({"objects": [{"name": "A", "collider": )") + k.collider + "}]}";
-    try {
-      TinyScene t({scene});
-      ADD_FAILURE() << "loaded";
-    } catch (const SceneError& e) {
-      std::string what = e.what();
-      EXPECT_NE(what.find(k.where), std::string::npos) << what;
-      EXPECT_NE(what.find(k.why), std::string::npos) << what;
-    }
+    testing::expectLoadError([&] { TinyScene t({scene}); }, k.where, k.why);
   }
 }
 

@@ -23,6 +23,25 @@ TEST(Input, APressAndAReleaseInOneFrameCountAsAPressThenARelease) {
   EXPECT_FALSE(in.pointerReleased());
 }
 
+// A quick tap of escape on the menu, down and up between two frames, must still quit.
+TEST(Input, AKeyTappedBetweenTwoFramesIsHeldForTheNextFrame) {
+  Input in;
+  in.setKeyHeld("escape", true);
+  in.setKeyHeld("escape", false);
+  in.beginFrame();
+  EXPECT_TRUE(in.keyHeld("escape"));
+  in.beginFrame();
+  EXPECT_FALSE(in.keyHeld("escape"));
+  // Held across frames as before: down in one, up in a later one.
+  in.setKeyHeld("space", true);
+  in.beginFrame();
+  in.beginFrame();
+  EXPECT_TRUE(in.keyHeld("space"));
+  in.setKeyHeld("space", false);
+  in.beginFrame();
+  EXPECT_FALSE(in.keyHeld("space"));
+}
+
 TEST(Input, TypedTextLastsOneFrame) {
   Input in;
   in.queueText("ab");

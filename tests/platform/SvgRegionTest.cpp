@@ -13,8 +13,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ConvexPieces.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/scene/SceneError.h"
 #include "platform/vector/SvgRegion.h"
+#include "support/LoadError.h"
 #include "support/TinyScene.h"
 
 namespace playroom::svg {
@@ -185,14 +185,7 @@ TEST_F(RegionScene, BadRegionsStopTheLoadNamingTheSpot) {
     SCOPED_TRACE(k.part);
     auto dir = t.engine().assets().dataDir();
     std::ofstream(dir / "scenes" / "02_test.json") << R"({"objects": [{"name": "A", )" << k.part << "}]}";
-    try {
-      load(2);
-      ADD_FAILURE() << "loaded";
-    } catch (const SceneError& e) {
-      std::string what = e.what();
-      EXPECT_NE(what.find(k.where), std::string::npos) << what;
-      EXPECT_NE(what.find(k.why), std::string::npos) << what;
-    }
+    testing::expectLoadError([&] { load(2); }, k.where, k.why);
   }
 }
 

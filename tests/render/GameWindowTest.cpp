@@ -100,6 +100,14 @@ TEST_F(GameWindowTest, FirstFingerIsThePointerAndEveryFingerATouch) {
   EXPECT_TRUE(pump().pointerReleased());
 }
 
+// Down and up between two frames: the menu must still see escape held, and quit.
+TEST_F(GameWindowTest, AQuickKeyTapIsHeldForOneFrame) {
+  key(SDL_KEYDOWN, SDLK_ESCAPE);
+  key(SDL_KEYUP, SDLK_ESCAPE);
+  EXPECT_TRUE(pump().keyHeld("escape"));
+  EXPECT_FALSE(pump().keyHeld("escape"));
+}
+
 TEST_F(GameWindowTest, KeysTextFocusAndQuit) {
   key(SDL_KEYDOWN, SDLK_SPACE);
   key(SDL_KEYDOWN, SDLK_ESCAPE);

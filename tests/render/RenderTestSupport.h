@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
+#include "platform/parts/Sprite.h"
 
 namespace playroom::testing {
 
@@ -67,5 +68,18 @@ class Pixels {
 };
 
 inline int brightness(SDL_Color c) { return (c.r + c.g + c.b) / 3; }
+
+// A world object with a sprite.
+inline GameObject& sprite(Scene& s, const char* name, std::string image, Vec3 at, Vec2 size, Color color,
+                          int order = 0) {
+  GameObject& o = s.create(name);
+  o.setLocalPosition(at);
+  auto& sp = o.add<Sprite>();
+  sp.picture.image = std::move(image);
+  sp.picture.size = size;
+  sp.color = color;
+  sp.order = order;
+  return o;
+}
 
 }  // namespace playroom::testing

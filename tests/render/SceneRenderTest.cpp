@@ -7,6 +7,7 @@
 #include "RenderTestSupport.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
 #include "platform/parts/ParticleEffect.h"
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
@@ -22,6 +23,7 @@ namespace {
 
 using playroom::testing::brightness;
 using playroom::testing::Pixels;
+using playroom::testing::sprite;
 using playroom::testing::TestWorld;
 
 const Color kSky{0.2f, 0.4f, 0.8f, 1};
@@ -38,19 +40,9 @@ GameObject& camera(Scene& s) {
   return o;
 }
 
-GameObject& sprite(Scene& s, const char* name, std::string image, Vec3 at, Vec2 size, Color color, int order = 0) {
-  GameObject& o = s.create(name);
-  o.setLocalPosition(at);
-  auto& sp = o.add<Sprite>();
-  sp.picture.image = std::move(image);
-  sp.picture.size = size;
-  sp.color = color;
-  sp.order = order;
-  return o;
-}
-
-GameObject& uiImage(Scene& s, const char* name, std::string image, Vec2 at, Vec2 size, Color color) {
-  GameObject& o = s.create(name);
+GameObject& uiImage(Scene& s, const char* name, std::string image, Vec2 at, Vec2 size, Color color,
+                    GameObject* parent = nullptr) {
+  GameObject& o = s.create(name, parent);
   o.setLocalPosition({at.x, at.y, 0});
   auto& img = o.add<UIImage>();
   img.picture.image = std::move(image);
@@ -130,20 +122,25 @@ TEST(Screenshot, DrawsUiInTheFixedFrame) {
   cam.setLocalPosition({3, 3, -10});
 
   Color gray{0.8f, 0.8f, 0.8f, 1};
-  uiImage(*w.scene, "Up", "shape:rect", {-5, -3}, {2, 1}, gray).add<Button>().size = {2, 1};
-  GameObject& down = uiImage(*w.scene, "Down", "shape:rect", {-2, -3}, {2, 1}, gray);
+  GameObject& canvas = w.scene->create("Canvas");
+  canvas.add<Canvas>();
+  uiImage(*w.scene, "Up", "shape:rect", {-5, -3}, {2, 1}, gray, &canvas).add<Button>().size = {2, 1};
+  GameObject& down = uiImage(*w.scene, "Down", "shape:rect", {-2, -3}, {2, 1}, gray, &canvas);
   down.add<Button>().size = {2, 1};
   down.get<Button>()->pressed = true;
 
-  GameObject& panel = uiImage(*w.scene, "Panel", "shape:rounded", {4, -3}, {5, 1.5f}, Color::opaqueWhite());
+  GameObject& panel = uiImage(*w.scene, "Panel", "shape:rounded", {4, -3}, {5, 1.5f}, Color::opaqueWhite(), &canvas);
   auto& label = panel.add<TextLabel>();
   label.text = "Hello";
   label.size = 0.8f;
   label.color = Color::opaqueBlack();
 
   // Later in scene order is on top, whatever the parent.
-  GameObject& under = uiImage(*w.scene, "Under", "shape:rect", {0, 3}, {2, 2}, {0, 0, 1, 1});
-  uiImage(*w.scene, "Over", "shape:rect", {0, 0}, {1, 1}, {1, 0, 0, 1}).setLocalPosition({0, 3, 0});
+  GameObject& under = uiImage(*w.scene, "Under", "shape:rect", {0, 3}, {2, 2}, {0, 0, 1, 1}, &canvas);
+  // A canvas of its own, later in scene order.
+  GameObject& over = uiImage(*w.scene, "Over", "shape:rect", {0, 0}, {1, 1}, {1, 0, 0, 1});
+  over.setLocalPosition({0, 3, 0});
+  over.add<Canvas>();
   (void)under;
 
   Pixels p(shot(w, "ui"));
@@ -160,6 +157,64 @@ TEST(Screenshot, DrawsUiInTheFixedFrame) {
 
   EXPECT_TRUE(near(p.at(640, 160), 255, 0, 0));
   EXPECT_TRUE(near(p.at(640 + 60, 160), 0, 0, 255));
+}
+
+TEST(Screenshot, LabelsAndImagesOffTheCanvasStayInTheWorld) {
+  // A sign on a world object: an image with a label, and a labelled sprite. Through a
+  // camera moved to (2, 1) and zoomed to size 2 (200 px per unit), they follow it.
+  TestWorld w("world-ui");
+  GameObject& cam = camera(*w.scene);
+  GameObject& sign = uiImage(*w.scene, "Sign", "shape:rect", {3, 1}, {1, 0.5f}, {1, 0, 0, 1});
+  auto& text = sign.add<TextLabel>();
+  text.text = "GO";
+  text.size = 0.4f;
+  text.color = Color::opaqueWhite();
+  GameObject& car = sprite(*w.scene, "Car", "shape:rect", {1, 0.5f, 0}, {0.5f, 0.5f}, {0, 1, 0, 1});
+  car.add<TextLabel>().text = "car";
+  GameObject& hud = uiImage(*w.scene, "Hud", "shape:rect", {3, -2}, {1, 0.5f}, {1, 1, 0, 1});
+  hud.add<Canvas>();
+
+  struct Case {
+    const char* name;
+    float size;
+    Vec3 at;
+  };
+  for (const Case& k : {Case{"plain", 5, {0, 0, -10}}, Case{"moved and zoomed", 2, {2, 1, -10}}}) {
+    SCOPED_TRACE(k.name);
+    cam.get<Camera>()->orthographicSize = k.size;
+    cam.setLocalPosition(k.at);
+    Pixels p(shot(w, "world-ui"));
+    ASSERT_TRUE(p.ok());
+    float ppu = 400 / k.size;
+    auto screen = [&](float x, float y) { return std::pair{int(640 + (x - k.at.x) * ppu), int(400 - (y - k.at.y) * ppu)}; };
+    auto [sx, sy] = screen(3, 1);
+    // The sign's red edge a little inside its left end, at its world place and size.
+    EXPECT_TRUE(near(p.at(sx - int(0.45f * ppu), sy), 255, 0, 0));
+    EXPECT_FALSE(near(p.at(sx - int(0.55f * ppu), sy), 255, 0, 0)) << "no wider than 1 unit";
+    int white = count(p, sx - int(0.4f * ppu), sy - int(0.2f * ppu), sx + int(0.4f * ppu), sy + int(0.2f * ppu),
+                      [](SDL_Color c) { return brightness(c) > 200 && c.g > 200; });
+    EXPECT_GT(white, k.size == 2 ? 400 : 60) << "its label drawn on it, zoomed with it";
+    auto [cx, cy] = screen(1, 0.5f);
+    EXPECT_TRUE(near(p.at(cx + int(0.2f * ppu), cy), 0, 255, 0)) << "the car sprite in the world";
+    // The same image on a canvas stays in UI units: (3, -2) is (880, 560) whatever the camera.
+    EXPECT_TRUE(near(p.at(880 - 30, 560), 255, 255, 0));
+  }
+}
+
+TEST(UiHitTest, OnlyObjectsOnACanvasTakeThePointer) {
+  TestWorld w("hit");
+  camera(*w.scene);
+  GameObject& canvas = w.scene->create("Canvas");
+  canvas.add<Canvas>();
+  GameObject& onCanvas = uiImage(*w.scene, "OnCanvas", "shape:rect", {-3, 0}, {2, 2}, {1, 1, 1, 1}, &canvas);
+  onCanvas.add<Button>().size = {2, 2};
+  GameObject& inWorld = uiImage(*w.scene, "InWorld", "shape:rect", {3, 0}, {2, 2}, {1, 1, 1, 1});
+  inWorld.add<Button>().size = {2, 2};
+  UISystem ui;
+  EXPECT_EQ(ui.hitTest(*w.scene, {-3, 0}).button, onCanvas.get<Button>());
+  EXPECT_EQ(ui.hitTest(*w.scene, {3, 0}).object, nullptr);
+  EXPECT_TRUE(ui.pointerOverUI(*w.scene, uiToScreen({-3, 0.5f})));
+  EXPECT_FALSE(ui.pointerOverUI(*w.scene, uiToScreen({3, 0.5f})));
 }
 
 TEST(Screenshot, DrawsLiveParticles) {

@@ -45,13 +45,7 @@ struct ArtWorld : TestWorld {
     camera->background = {0.2f, 0.4f, 0.8f, 1};
   }
   Sprite& sprite(const char* name, std::string image, Vec2 at, Vec2 size, Color color = {1, 1, 1, 1}) {
-    GameObject& o = scene->create(name);
-    o.setLocalPosition({at.x, at.y, 0});
-    auto& s = o.add<Sprite>();
-    s.picture.image = std::move(image);
-    s.picture.size = size;
-    s.color = color;
-    return s;
+    return *testing::sprite(*scene, name, std::move(image), {at.x, at.y, 0}, size, color).get<Sprite>();
   }
   Pixels shot(const char* name) {
     auto png = dir / (std::string(name) + ".png");

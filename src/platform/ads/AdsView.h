@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom {
 
@@ -17,7 +18,7 @@ struct AdsView {
   bool banner = false;
   AdPromo bannerPromo;
   Vec2 bannerCenter{0, -4.55f};
-  Vec2 bannerSize{16, 0.9f};
+  Vec2 bannerSize{kUIWidth, 0.9f};  // the frame's width
 
   // A full-screen card over the paused game, marked "Ad", with a close button.
   bool interstitial = false;

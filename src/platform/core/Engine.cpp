@@ -1,6 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <iostream>
 
 #include "platform/core/Behaviour.h"
@@ -49,6 +51,19 @@ void Engine::loadSceneNow(int number) {
   ui_->sceneChanged();
   physicsDebt_ = 0;
   ads_.sceneLoaded(number);
+}
+
+void Engine::checkAllScenes() {
+  std::set<int> numbers;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
+      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
+  }
+  for (int n : numbers)
+    if (std::filesystem::path file = sceneFile(n); !file.empty()) SceneLoader(*this).load(n, file);
 }
 
 void Engine::requestLoad(int number) {
@@ -150,11 +165,16 @@ void Engine::finishLoad() {
   if (!pendingLoad_) return;
   int number = *pendingLoad_;
   pendingLoad_.reset();
-  if (!sceneExists(number)) {
-    if (onMissingScene) onMissingScene(number);
-    return;
+  try {
+    if (!sceneExists(number)) {
+      if (onMissingScene) onMissingScene(number);
+      return;
+    }
+    loadSceneNow(number);
+  } catch (const SceneError& e) {
+    // The data changed since the start-up check: the child stays where it is.
+    std::cerr << "playroom: bad scene data: " << e.what() << '\n';
   }
-  loadSceneNow(number);
 }
 
 }  // namespace playroom

@@ -55,7 +55,12 @@ class Engine {
 
   // Loads a scene at once (start-up, tests). Throws SceneError for bad scene data.
   void loadSceneNow(int number);
+  // Builds every scene of the data folder without starting it, so that a broken install
+  // fails at start with the SceneError instead of when the child opens that game (a few
+  // milliseconds for all of them). No script runs.
+  void checkAllScenes();
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
+  // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number);
   bool sceneExists(int number) const;
   std::filesystem::path sceneFile(int number) const;

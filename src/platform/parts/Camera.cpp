@@ -6,16 +6,16 @@ namespace playroom {
 
 Vec3 Camera::screenToWorld(Vec2 s) const {
   Vec3 c = gameObject().position();
-  float unitsPerPixel = 2 * orthographicSize / kReferenceHeight;
-  return {c.x + (s.x - kReferenceWidth / 2.0f) * unitsPerPixel,
-          c.y - (s.y - kReferenceHeight / 2.0f) * unitsPerPixel, 0};
+  float unitsPerPixel = 2 * orthographicSize / kFrameHeight;
+  return {c.x + (s.x - kFrameWidth / 2.0f) * unitsPerPixel,
+          c.y - (s.y - kFrameHeight / 2.0f) * unitsPerPixel, 0};
 }
 
 Vec2 Camera::worldToScreen(Vec3 w) const {
   Vec3 c = gameObject().position();
-  float pixelsPerUnit = kReferenceHeight / (2 * orthographicSize);
-  return {kReferenceWidth / 2.0f + (w.x - c.x) * pixelsPerUnit,
-          kReferenceHeight / 2.0f - (w.y - c.y) * pixelsPerUnit};
+  float pixelsPerUnit = pixelsPerWorldUnit(orthographicSize);
+  return {kFrameWidth / 2.0f + (w.x - c.x) * pixelsPerUnit,
+          kFrameHeight / 2.0f - (w.y - c.y) * pixelsPerUnit};
 }
 
 }  // namespace playroom

@@ -5,13 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/ScreenSpace.h"
 #include "platform/parts/Backdrop.h"
 
 namespace playroom::render {
 
 namespace {
 
-constexpr float kW = 1280, kH = 800, kUnit = 80;  // reference frame and pixels per UI unit
+constexpr float kW = kFrameWidth, kH = kFrameHeight, kUnit = kPixelsPerUIUnit;
 constexpr float kPi = 3.14159265358979f;
 
 // Straight-alpha "over" straight into the opaque RGBA surface that becomes the texture

@@ -2,11 +2,35 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
+#include "platform/services/DataFile.h"
+
 namespace playroom::render {
 
+namespace {
+uint32_t bigEndian(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+}  // namespace
+
 SDL_Surface* loadImage(const std::filesystem::path& file, std::string* error) {
-  SDL_Surface* s = IMG_Load(file.string().c_str());
-  if (!s && error) *error = IMG_GetError();
+  auto fail = [&](std::string why) -> SDL_Surface* {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  std::string why;
+  std::optional<std::string> data = readDataFile(file, DataFileLimits::kPictureBytes, &why);
+  if (!data) return fail(why);
+  // The signature, then the IHDR chunk: length, "IHDR", width, height.
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto* b = reinterpret_cast<const unsigned char*>(data->data());
+  if (data->size() < 24 || std::memcmp(b, kSignature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0)
+    return fail("not a PNG file");
+  uint32_t w = bigEndian(b + 16), h = bigEndian(b + 20);
+  if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide)
+    return fail("picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels, at most " +
+                std::to_string(kMaxPictureSide) + " a side");
+  SDL_Surface* s = IMG_LoadTyped_RW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1, "PNG");
+  if (!s) return fail(IMG_GetError());
   return s;
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/parts/Camera.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom::render {
 
 Letterbox Letterbox::fit(int w, int h) {
   Letterbox box;
   if (w <= 0 || h <= 0) return box;
-  const float rw = Camera::kReferenceWidth, rh = Camera::kReferenceHeight;
+  const float rw = kFrameWidth, rh = kFrameHeight;
   box.scale = std::min(w / rw, h / rh);
   box.offsetX = (w - rw * box.scale) / 2;
   box.offsetY = (h - rh * box.scale) / 2;

@@ -1,5 +1,5 @@
 #pragma once
-// Where the 1280x800 game frame sits in a window of another size: scaled to fit, kept
+// Where the logical game frame (ScreenSpace.h) sits in a window of another size: scaled to fit, kept
 // at 16:10 and centered, with bars on the long side. The window pump uses it to map
 // pointer positions into the game frame; the renderer uses it for its viewport.
 #include "platform/core/Math.h"

@@ -9,6 +9,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
 #include "platform/parts/Material.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,13 +21,14 @@
 #include "platform/parts/UIImage.h"
 #include "platform/services/UISystem.h"
 #include "platform/render/BackdropPainter.h"
+#include "platform/render/TexturePieces.h"
 
 namespace playroom::render {
 
 namespace {
 
-constexpr float kW = Camera::kReferenceWidth, kH = Camera::kReferenceHeight;
-constexpr float kUiUnit = 80;  // reference pixels per UI unit
+constexpr float kW = kFrameWidth, kH = kFrameHeight;
+constexpr float kUiUnit = kPixelsPerUIUnit;
 constexpr float kPressedShade = 0.8f;
 // Rounded corners: a quarter of the short side, but big panels stop at this radius so
 // they do not turn into pills.
@@ -67,29 +69,34 @@ Vec2 scrollOf(const GameObject& o) {
   return {wrap(off.x), wrap(-static_cast<double>(off.y))};
 }
 
-bool isUI(const GameObject& o) { return o.part<UIImage>() || o.part<TextLabel>() || o.part<Button>(); }
+bool drawsSomething(const GameObject& o) { return o.part<Sprite>() || o.part<UIImage>() || o.part<TextLabel>(); }
+
+int drawOrder(const GameObject& o) {
+  const Sprite* s = o.part<Sprite>();
+  return s ? s->order : 0;
+}
 
 std::string_view pictureKind(const std::string& image) {
   auto colon = image.find(':');
   return std::string_view(image).substr(0, colon == std::string::npos ? 0 : colon);
 }
 
+}  // namespace
+
 // Where world and UI points land in the reference frame.
-struct View {
-  float cx = 0, cy = 0, ppu = kH / 10;
+struct SceneRenderer::View {
+  float cx = 0, cy = 0, ppu = pixelsPerWorldUnit(kDefaultOrthographicSize);
   static View of(const Camera* cam) {
     View v;
     if (!cam) return v;
     Vec3 c = cam->gameObject().position();
     v.cx = c.x;
     v.cy = c.y;
-    v.ppu = kH / (2 * std::max(cam->orthographicSize, 0.001f));
+    v.ppu = pixelsPerWorldUnit(std::max(cam->orthographicSize, 0.001f));
     return v;
   }
   Vec2 toScreen(float x, float y) const { return {kW / 2 + (x - cx) * ppu, kH / 2 - (y - cy) * ppu}; }
 };
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
     : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
@@ -152,10 +159,10 @@ void SceneRenderer::drawPart(const DrawCall& c) {
   if (c.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
   if (c.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
   float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
-  double turn = c.angle * 3.14159265358979323846 / 180;
-  float cs = c.angle == 0 ? 1 : static_cast<float>(std::cos(turn)), sn = c.angle == 0 ? 0 : static_cast<float>(std::sin(turn));
+  ScreenTurn turn(c.angle);
   auto corner = [&](float dx, float dy, float u, float v) {
-    return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, c.color, {u, v}};
+    SDL_FPoint d = turn.apply(dx, dy);
+    return SDL_Vertex{{cx + d.x, cy + d.y}, c.color, {u, v}};
   };
   float hw = c.dst.w / 2, hh = c.dst.h / 2;
   SDL_Vertex v[4] = {corner(-hw, -hh, u0, v0), corner(hw, -hh, u1, v0), corner(hw, hh, u1, v1), corner(-hw, hh, u0, v1)};
@@ -243,29 +250,8 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
     copy(t, sdlColor(c), {p.x, p.y, w, h}, at.angle, flip, SDL_BLENDMODE_BLEND);
     return;
   }
-  // The texture starts scroll of the way in and wraps: up to two pieces across and two
-  // down, laid out in the picture's own frame (mirrored with it), each turned about the
-  // picture's center. Pieces share their edges exactly, so no seam shows.
-  struct Span {
-    float from, size, at;  // texture fraction where it starts, its size, its place in the picture
-  };
-  auto spans = [](float start) {
-    std::vector<Span> out{{start, 1 - start, 0}};
-    if (start > 0) out.push_back({0, start, 1 - start});
-    return out;
-  };
-  float cx = p.x + w / 2, cy = p.y + h / 2;
-  double turn = at.angle * 3.14159265358979323846 / 180;
-  float cs = at.angle == 0 ? 1 : static_cast<float>(std::cos(turn)), sn = at.angle == 0 ? 0 : static_cast<float>(std::sin(turn));
-  for (const Span& sx : spans(scroll.x))
-    for (const Span& sy : spans(scroll.y)) {
-      float pw = sx.size * w, ph = sy.size * h;
-      float dx = sx.at * w + pw / 2 - w / 2, dy = sy.at * h + ph / 2 - h / 2;  // piece center from the picture's
-      if (flip & SDL_FLIP_HORIZONTAL) dx = -dx;
-      if (flip & SDL_FLIP_VERTICAL) dy = -dy;
-      float px = cx + dx * cs - dy * sn, py = cy + dx * sn + dy * cs;
-      copy(t, sdlColor(c), {px - pw / 2, py - ph / 2, pw, ph}, at.angle, flip, SDL_BLENDMODE_BLEND, {sx.from, sy.from, sx.size, sy.size});
-    }
+  for (const TexturePiece& piece : scrolledPieces({p.x, p.y, w, h}, at.angle, flip, scroll))
+    copy(t, sdlColor(c), piece.dst, at.angle, flip, SDL_BLENDMODE_BLEND, piece.uv);
 }
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll) {
@@ -294,10 +280,8 @@ void SceneRenderer::drawRegion(const std::string& name, Color fill, float alpha,
   if (!(w > 0) || !(h > 0)) return;
   double ox = (r->area.x + r->area.w / 2 - (r->document.x + r->document.w / 2)) * k * (at.w < 0 ? -1 : 1);
   double oy = (r->area.y + r->area.h / 2 - (r->document.y + r->document.h / 2)) * k * (at.h < 0 ? -1 : 1);
-  double turn = at.angle * 3.14159265358979323846 / 180;  // clockwise on a y-down screen
-  double c = at.angle == 0 ? 1 : std::cos(turn), s = at.angle == 0 ? 0 : std::sin(turn);
-  Place p{at.cx + static_cast<float>(ox * c - oy * s), at.cy + static_cast<float>(ox * s + oy * c),
-          at.w < 0 ? -w : w, at.h < 0 ? -h : h, at.angle};
+  SDL_FPoint d = ScreenTurn(at.angle).apply(static_cast<float>(ox), static_cast<float>(oy));
+  Place p{at.cx + d.x, at.cy + d.y, at.w < 0 ? -w : w, at.h < 0 ? -h : h, at.angle};
   int pw = static_cast<int>(std::lround(w * box_.scale)), ph = static_cast<int>(std::lround(h * box_.scale));
   drawTexture(cache_.regionFill(name, pw, ph), fill, p, true);
   // The line keeps its own ink whatever the fill: only the fading of the part reaches it.
@@ -314,9 +298,9 @@ int SceneRenderer::cornerPx(int w, int h) const {
   return static_cast<int>(std::lround(std::min(quarter, kMaxCornerUnits * kUiUnit * box_.scale)));
 }
 
-void SceneRenderer::drawText(const std::string& text, float em, bool bold, bool emoji, Color color, Place box) {
+void SceneRenderer::drawText(const std::string& text, float em, float unitPx, bool bold, bool emoji, Color color, Place box) {
   if (text.empty() || em <= 0) return;
-  float emPx = em * kUiUnit;
+  float emPx = em * unitPx;
   Tex t;
   float w = 0, h = 0;
   if (emoji) {
@@ -371,18 +355,35 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
-const std::vector<const GameObject*>& SceneRenderer::uiObjects(const Scene& scene) {
-  if (uiSceneSerial_ == scene.serial() && uiPlayVersion_ == scene.playVersion()) return uiObjects_;
-  uiObjects_.clear();
-  for (const UIImage* p : scene.inPlay<UIImage>()) uiObjects_.push_back(&p->gameObject());
-  for (const TextLabel* p : scene.inPlay<TextLabel>()) uiObjects_.push_back(&p->gameObject());
-  for (const Button* p : scene.inPlay<Button>()) uiObjects_.push_back(&p->gameObject());
-  std::sort(uiObjects_.begin(), uiObjects_.end(),
+const std::vector<const GameObject*>& SceneRenderer::drawnObjects(const Scene& scene) {
+  if (drawnSceneSerial_ == scene.serial() && drawnPlayVersion_ == scene.playVersion()) return drawnObjects_;
+  drawnObjects_.clear();
+  for (const Sprite* p : scene.inPlay<Sprite>()) drawnObjects_.push_back(&p->gameObject());
+  for (const UIImage* p : scene.inPlay<UIImage>()) drawnObjects_.push_back(&p->gameObject());
+  for (const TextLabel* p : scene.inPlay<TextLabel>()) drawnObjects_.push_back(&p->gameObject());
+  std::sort(drawnObjects_.begin(), drawnObjects_.end(),
             [](const GameObject* a, const GameObject* b) { return a->sceneOrder() < b->sceneOrder(); });
-  uiObjects_.erase(std::unique(uiObjects_.begin(), uiObjects_.end()), uiObjects_.end());
-  uiSceneSerial_ = scene.serial();
-  uiPlayVersion_ = scene.playVersion();
-  return uiObjects_;
+  drawnObjects_.erase(std::unique(drawnObjects_.begin(), drawnObjects_.end()), drawnObjects_.end());
+  drawnSceneSerial_ = scene.serial();
+  drawnPlayVersion_ = scene.playVersion();
+  return drawnObjects_;
+}
+
+void SceneRenderer::drawParts(const GameObject& o, const View& v, bool ui) {
+  Vec3 p = o.position();
+  Vec2 c = v.toScreen(p.x, p.y);
+  const Button* button = o.part<Button>();
+  float k = ui && button && button->pressed ? kPressedShade : 1;
+  auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * v.ppu, size.y * v.ppu, -o.rotation()}; };
+  const UIImage* img = o.part<UIImage>();
+  if (img) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
+  if (auto* s = o.part<Sprite>()) drawPicture(posed(o, s->picture), shade(s->color, k), place(s->picture.size), scrollOf(o));
+  if (auto* label = o.part<TextLabel>()) {
+    Vec2 box{0, 0};
+    if (button) box = button->size;
+    else if (img) box = img->picture.size;
+    drawText(label->text, label->size, v.ppu, label->bold, label->emoji, label->color, place(box));
+  }
 }
 
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
@@ -398,41 +399,24 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   if (scene) {
     View world = View::of(cam);
 
+    // The world first, by sprite order and then scene order; then screen space over it,
+    // in scene order. The objects come from the scene's lists of parts in play (kept
+    // while nothing comes into or goes out of play); whether an object is on a canvas is
+    // asked once a frame.
     for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
-    sprites_.clear();
-    for (const Sprite* sp : scene->inPlay<Sprite>())
-      if (!isUI(sp->gameObject())) sprites_.push_back(sp);
-    std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite* a, const Sprite* b) { return a->order < b->order; });
-    for (const Sprite* sp : sprites_) {
-      const GameObject* o = &sp->gameObject();
-      const Sprite& s = *sp;
-      Vec3 p = o->position();
-      Vec2 c = world.toScreen(p.x, p.y);
-      drawPicture(posed(*o, s.picture), s.color,
-                  {c.x, c.y, s.picture.size.x * world.ppu, s.picture.size.y * world.ppu, -o->rotation()}, scrollOf(*o));
-    }
-
-    for (const GameObject* uo : uiObjects(*scene)) {
-      const GameObject& o = *uo;
-      Vec3 p = o.position();
-      Vec2 c = UISystem::uiToScreen({p.x, p.y});
-      const Button* button = o.part<Button>();
-      float k = button && button->pressed ? kPressedShade : 1;
-      auto place = [&](Vec2 size) { return Place{c.x, c.y, size.x * kUiUnit, size.y * kUiUnit, -o.rotation()}; };
-      if (auto* img = o.part<UIImage>()) drawPicture(img->picture, shade(img->color, k), place(img->picture.size));
-      if (auto* s = o.part<Sprite>()) drawPicture(s->picture, shade(s->color, k), place(s->picture.size));
-      if (auto* label = o.part<TextLabel>()) {
-        Vec2 box{0, 0};
-        if (button) box = button->size;
-        else if (auto* img = o.part<UIImage>()) box = img->picture.size;
-        drawText(label->text, label->size, label->bold, label->emoji, label->color, place(box));
-      }
-    }
+    inWorld_.clear();
+    onScreen_.clear();
+    for (const GameObject* o : drawnObjects(*scene)) (onCanvas(*o) ? onScreen_ : inWorld_).push_back(o);
+    std::stable_sort(inWorld_.begin(), inWorld_.end(),
+                     [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
+    for (const GameObject* o : inWorld_) drawParts(*o, world, false);
+    const View ui{0, 0, kUiUnit};
+    for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
 
     for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
       const GameObject& o = fx->gameObject();
       if (fx->live().empty()) continue;
-      View v = isUI(o) ? View{0, 0, kUiUnit} : world;
+      View v = onCanvas(o) ? View{0, 0, kUiUnit} : world;
       Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
       for (const Particle& q : fx->live()) {
         float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
@@ -457,7 +441,7 @@ void SceneRenderer::drawAds(const AdsView& v) {
   const Color ink{0.18f, 0.2f, 0.3f, 1}, badge{0.98f, 0.55f, 0.15f, 1}, white{1, 1, 1, 1};
   auto adBadge = [&](Vec2 center) {
     drawRounded(badge, place(center, {0.9f, 0.5f}));
-    drawText("Ad", 0.34f, true, false, white, place(center, {0.9f, 0.5f}));
+    drawText("Ad", 0.34f, kUiUnit, true, false, white, place(center, {0.9f, 0.5f}));
   };
 
   if (v.banner && !v.interstitial) {
@@ -466,8 +450,8 @@ void SceneRenderer::drawAds(const AdsView& v) {
     drawRounded({1, 0.97f, 0.87f, 0.97f}, place(c, {s.x - 0.1f, s.y - 0.08f}));
     float left = c.x - s.x / 2;
     adBadge({left + 0.75f, c.y});
-    drawText(v.bannerPromo.emoji, 0.5f, false, true, white, place({left + 1.8f, c.y}, {0.8f, s.y}));
-    drawText("Play " + v.bannerPromo.title + "!", 0.42f, true, false, ink, place({c.x + 0.6f, c.y}, {s.x - 4.4f, s.y}));
+    drawText(v.bannerPromo.emoji, 0.5f, kUiUnit, false, true, white, place({left + 1.8f, c.y}, {0.8f, s.y}));
+    drawText("Play " + v.bannerPromo.title + "!", 0.42f, kUiUnit, true, false, ink, place({c.x + 0.6f, c.y}, {s.x - 4.4f, s.y}));
   }
 
   if (v.interstitial) {
@@ -477,9 +461,9 @@ void SceneRenderer::drawAds(const AdsView& v) {
     drawRounded({1, 0.99f, 0.95f, 1}, place(c, s));
     Vec2 art{c.x, c.y + 0.8f};
     drawTexture(cache_.shape(Shape::Circle), {1, 0.9f, 0.55f, 1}, place(art, {3.4f, 3.4f}), false);
-    drawText(v.cardPromo.emoji, 2.2f, false, true, white, place(art, {3, 3}));
-    drawText(v.cardPromo.title, 0.75f, true, false, ink, place({c.x, c.y - 1.65f}, {s.x - 1, 1}));
-    drawText("Another game in Playroom", 0.4f, false, false, {0.4f, 0.42f, 0.5f, 1}, place({c.x, c.y - 2.55f}, {s.x - 1, 0.6f}));
+    drawText(v.cardPromo.emoji, 2.2f, kUiUnit, false, true, white, place(art, {3, 3}));
+    drawText(v.cardPromo.title, 0.75f, kUiUnit, true, false, ink, place({c.x, c.y - 1.65f}, {s.x - 1, 1}));
+    drawText("Another game in Playroom", 0.4f, kUiUnit, false, false, {0.4f, 0.42f, 0.5f, 1}, place({c.x, c.y - 2.55f}, {s.x - 1, 0.6f}));
     adBadge({c.x - s.x / 2 + 0.8f, c.y + s.y / 2 - 0.55f});
 
     // The close button: big and plain, a white cross on a dark circle.

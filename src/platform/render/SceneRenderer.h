@@ -1,18 +1,19 @@
 #pragma once
-// Draws the active scene into the 1280x800 game frame, letterboxed in whatever the
+// Draws the active scene into the logical game frame (ScreenSpace.h), letterboxed in whatever the
 // renderer's output is. Order: camera background and backdrop, world sprites (by their
 // order, then scene order), screen-space UI (scene order, later on top), particles, and
 // last the ads overlay. Objects out of play are not drawn.
 //
-// An object is UI when it carries a UI image, a label or a button; its position is then
-// in UI units (16 x 10 frame, center 0, y up). Otherwise its sprite is drawn in the world
-// through the main camera.
+// An object on a canvas (Canvas.h) is UI: its position is in UI units (16 x 10 frame,
+// center 0, y up). Every other object draws its sprite, image and label in the world
+// through the main camera, sized in world units.
 #include <SDL.h>
 
 #include <vector>
 
 #include "platform/services/Assets.h"
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 #include "platform/ads/AdsView.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/TextureCache.h"
@@ -71,14 +72,19 @@ class SceneRenderer {
   void begin();
   void finish();
   // The scene's UI objects in play (a UI image, label or button), in scene order.
-  const std::vector<const GameObject*>& uiObjects(const Scene& scene);
+  // Every object in play that draws a sprite, image or label, in scene order.
+  const std::vector<const GameObject*>& drawnObjects(const Scene& scene);
   void drawBackdrop(const Backdrop& b);
   // scroll: a repeating texture's offset, wrapped into [0, 1) of its width and height
   // (a material's "_MainTex"); the picture is drawn shifted by it, its pieces joined.
   void drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll = {});
   void drawRegion(const std::string& name, Color fill, float alpha, Place at);
   void drawTexture(const Tex& t, Color color, Place at, bool keepAspect, Vec2 scroll = {});
-  void drawText(const std::string& text, float emUnits, bool bold, bool emoji, Color color, Place box);
+  // emUnits: the text's em in units of unitPx reference pixels (UI or world units).
+  void drawText(const std::string& text, float emUnits, float unitPx, bool bold, bool emoji, Color color, Place box);
+  struct View;
+  // The object's image, sprite and label, in that order, through the view.
+  void drawParts(const GameObject& o, const View& view, bool ui);
   void drawRounded(Color color, Place at);
   int cornerPx(int w, int h) const;
   void fillRect(Color color, float x, float y, float w, float h);
@@ -114,11 +120,11 @@ class SceneRenderer {
   SDL_Texture* backdrop_ = nullptr;
   uint64_t backdropKey_ = 0;
   int backdropW_ = 0, backdropH_ = 0;
-  int prepareW_ = 1280, prepareH_ = 800;
+  int prepareW_ = kFrameWidth, prepareH_ = kFrameHeight;
   std::vector<DrawCall> calls_;
-  std::vector<const Sprite*> sprites_;        // this frame's world sprites, reused
-  std::vector<const GameObject*> uiObjects_;  // kept while the scene's play version stays
-  uint64_t uiSceneSerial_ = 0, uiPlayVersion_ = 0;
+  std::vector<const GameObject*> drawnObjects_;  // kept while the scene's play version stays
+  uint64_t drawnSceneSerial_ = 0, drawnPlayVersion_ = 0;
+  std::vector<const GameObject*> inWorld_, onScreen_;  // this frame's, reused
   uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
   uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
 };

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/parts/Camera.h"
+#include "platform/core/ScreenSpace.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/render/SceneRenderer.h"
@@ -21,8 +21,8 @@ bool fail(std::string* error, std::string what) {
 
 // Draws into a w x h surface; saves it when png is not empty.
 bool shoot(const std::filesystem::path& png, std::string* error, const Assets& assets,
-           const std::function<void(SceneRenderer&)>& drawInto, int w = Camera::kReferenceWidth,
-           int h = Camera::kReferenceHeight) {
+           const std::function<void(SceneRenderer&)>& drawInto, int w = kFrameWidth,
+           int h = kFrameHeight) {
   if (std::string missing = FontFiles::standard().missing(); !missing.empty()) {
     if (error) *error = missing;
     return false;
@@ -39,8 +39,13 @@ bool shoot(const std::filesystem::path& png, std::string* error, const Assets& a
     SDL_RenderFlush(sdl.get());
   }
   if (png.empty()) return true;
+  // A missing folder is the caller's mistake (a typing error in a path): nothing is
+  // made on its behalf.
   std::error_code ec;
-  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+  if (png.has_parent_path() && !std::filesystem::is_directory(png.parent_path(), ec)) {
+    if (error) *error = "no folder " + png.parent_path().string();
+    return false;
+  }
   return savePng(surface.get(), png, error);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/ImageFiles.h"
+#include "platform/services/DataFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ constexpr size_t kVectorSizesKept = 3;  // per picture: enough for a picture dra
 // all, only each picture's newest size is kept.
 constexpr int64_t kVectorPixelBudget = int64_t(48) << 20;
 constexpr int kMaxRasterSide = 4096;
+constexpr size_t kMaxTextBytes = 4096;  // as for texts in scene data
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -52,10 +54,27 @@ std::string FontFiles::missing() const {
   };
   for (const Need& n : {Need{bold, "fonts-sil-andika"}, Need{regular, "fonts-sil-andika"}, Need{emoji, "fonts-noto-color-emoji"}}) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(n.file, ec))
-      return "font not found: " + n.file + " (Debian package " + n.package + ")";
+    if (!std::filesystem::exists(n.file, ec)) return "font not found: " + n.file + " (Debian package " + n.package + ")";
+    if (std::string why = dataFileProblem(n.file, DataFileLimits::kFontBytes); !why.empty())
+      return "cannot use font " + n.file + ": " + why;
   }
   return {};
+}
+
+std::string FontFiles::problem() const {
+  if (std::string why = missing(); !why.empty()) return why;
+  if (TTF_Init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
+  std::string why;
+  for (const std::string* f : {&bold, &regular, &emoji}) {
+    TTF_Font* font = TTF_OpenFont(f->c_str(), TextureCache::kEmojiPoints);
+    if (!font) {
+      why = "cannot read font " + *f + ": " + TTF_GetError() + " (a damaged file? reinstall its package)";
+      break;
+    }
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
+  return why;
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
@@ -377,6 +396,12 @@ Tex TextureCache::picture(const std::string& image, int drawW, int drawH) {
 
 Tex TextureCache::text(const std::string& utf8, int pixelSize, bool bold, Color c) {
   if (utf8.empty() || pixelSize <= 0) return {};
+  // Labels are a few words; a text set by a script beyond the limit of scene texts
+  // would make a texture of gigabytes.
+  if (utf8.size() > kMaxTextBytes) {
+    warnOnce("text of " + std::to_string(utf8.size()) + " bytes not drawn (at most " + std::to_string(kMaxTextBytes) + ")");
+    return {};
+  }
   pixelSize = std::clamp(pixelSize, 4, 600);
   uint32_t rgbaKey = uint32_t(byte(c.r)) << 24 | uint32_t(byte(c.g)) << 16 | uint32_t(byte(c.b)) << 8 | byte(c.a);
   auto key = std::make_tuple(utf8, pixelSize, bold, rgbaKey);

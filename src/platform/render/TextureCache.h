@@ -35,8 +35,12 @@ struct FontFiles {
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
   static FontFiles standard();
-  // A line naming the first font file that is not there, or an empty text.
+  // A line naming the first font file that is not there (or not a regular file of a
+  // sane size), or an empty text.
   std::string missing() const;
+  // The same, and also opens each font: a damaged file is named too. A few
+  // milliseconds; for the start of a window run.
+  std::string problem() const;
 };
 
 struct Tex {

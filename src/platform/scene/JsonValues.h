@@ -6,15 +6,35 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/PlainText.h"
 #include "platform/scene/SceneError.h"
 
 namespace playroom {
+
+// Limits on what one data file may hold; each is a clear error instead of a stack
+// overflow or gigabytes of memory further on.
+struct JsonLimits {
+  static constexpr int kNesting = 128;          // arrays and objects inside each other
+  static constexpr size_t kTextBytes = 4096;    // one text (a label, a word list line)
+};
+
+// Parses JSON text. Numbers are read the same whatever the C locale is, nesting deeper
+// than JsonLimits::kNesting and texts longer than kTextBytes are refused. Throws
+// SceneError(shownName, "", reason), the reason cut to a readable length.
+nlohmann::json parseJsonText(const std::string& text, const std::string& shownName);
+
+// A short form of a value for an error line: a long text or list is cut with "...".
+std::string shown(const nlohmann::json& j);
 
 struct JsonSpot {
   const std::string& file;
   std::string path;  // e.g. objects[2].children[0].sprite.color
   [[noreturn]] void fail(const std::string& reason) const { throw SceneError(file, path, reason); }
-  JsonSpot at(const std::string& key) const { return {file, path.empty() ? key : path + "." + key}; }
+  // Keys are shown cut short: a path is for the message only.
+  JsonSpot at(const std::string& key) const {
+    std::string k = excerpt(key);
+    return {file, path.empty() ? k : path + "." + k};
+  }
   JsonSpot at(size_t i) const { return {file, path + "[" + std::to_string(i) + "]"}; }
 };
 

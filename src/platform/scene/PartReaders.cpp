@@ -5,6 +5,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/parts/Material.h"
 #include "platform/parts/ParticleEffect.h"
@@ -30,8 +31,14 @@ namespace {
 
 void checkAsset(const std::string& relative, const JsonSpot& s, const Assets& assets, bool sound) {
   if (std::string why = Assets::unsafeReason(relative); !why.empty()) s.fail("unsafe asset path \"" + relative + "\": " + why);
-  bool found = sound ? assets.findSound(relative).has_value() : assets.find(relative).has_value();
-  if (!found) s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+  std::string why = sound ? assets.soundProblem(relative) : assets.problem(relative);
+  if (why == "no such file") s.fail(std::string("no such ") + (sound ? "sound" : "file") + " \"" + relative + "\"");
+  if (!why.empty()) s.fail(std::string(sound ? "sound" : "file") + " \"" + relative + "\": " + why);
+}
+
+// A picture given as file:PATH must be a usable file inside the data folders.
+void checkPictureFile(const std::string& picture, const JsonSpot& s, const Assets& assets) {
+  if (picture.rfind("file:", 0) == 0) checkAsset(picture.substr(5), s, assets, false);
 }
 
 constexpr std::string_view kRegionKind = "region:";
@@ -55,7 +62,7 @@ void readPicture(JsonObjectReader& r, Picture& p, const Assets& assets) {
     bool known = false;
     for (const char* k : kinds) known = known || p.image.rfind(k, 0) == 0;
     if (!known) r.spot().at("picture").fail("expected glyph:X, emoji:X, shape:NAME, file:PATH or region:PATH#ID, got \"" + p.image + "\"");
-    if (p.image.rfind("file:", 0) == 0) checkAsset(p.image.substr(5), r.spot().at("picture"), assets, false);
+    checkPictureFile(p.image, r.spot().at("picture"), assets);
     if (p.image.rfind(kRegionKind, 0) == 0) loadRegion(p.image.substr(kRegionKind.size()), r.spot().at("picture"), assets);
   }
   r.opt("size", p.size);
@@ -143,6 +150,7 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     r.opt("color", s.color);
     r.opt("order", s.order);
   });
+  part<Canvas>(obj, "canvas", o, [](JsonObjectReader&, Canvas&) {});
   part<UIImage>(obj, "image", o, [&](JsonObjectReader& r, UIImage& s) {
     readPicture(r, s.picture, assets);
     r.opt("color", s.color);
@@ -179,7 +187,10 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
     if (const json* poses = r.raw("poses")) {
       JsonSpot s = r.spot().at("poses");
       if (!poses->is_object()) s.fail("expected {\"parameter\": \"picture\"}");
-      for (auto it = poses->begin(); it != poses->end(); ++it) readJson(*it, s.at(it.key()), a.poses[it.key()]);
+      for (auto it = poses->begin(); it != poses->end(); ++it) {
+        readJson(*it, s.at(it.key()), a.poses[it.key()]);
+        checkPictureFile(a.poses[it.key()], s.at(it.key()), assets);
+      }
     }
   });
   part<Material>(obj, "material", o, [&](JsonObjectReader& r, Material& m) {

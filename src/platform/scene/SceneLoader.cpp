@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/services/DataFile.h"
+
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
 #include "platform/core/Engine.h"
@@ -41,7 +43,7 @@ class FieldReader final : public FieldVisitor {
       slot.set(nullptr);
       return;
     }
-    if (!j->is_string()) s.fail("expected an object path or null, got " + j->dump());
+    if (!j->is_string()) s.fail("expected an object path or null, got " + shown(*j));
     Target t = target(j->get<std::string>(), slot.partName(), s);
     if (!slot.set(t.object, t.index)) s.fail(missing(*t.object, slot.partName(), t.index));
   }
@@ -55,20 +57,20 @@ class FieldReader final : public FieldVisitor {
       // "Parent/*": the children of Parent, in child order.
       std::string p = j->get<std::string>();
       if (p.size() < 2 || p.compare(p.size() - 2, 2, "/*") != 0)
-        s.fail("expected a list of object paths or \"Parent/*\", got " + j->dump());
+        s.fail("expected a list of object paths or \"Parent/*\", got " + shown(*j));
       GameObject& parent = at(p.substr(0, p.size() - 2), s);
       for (GameObject* c : parent.children())
         if (!slot.push(c)) s.fail(missing(*c, slot.partName(), 0));
       return;
     }
-    if (!j->is_array()) s.fail("expected a list of object paths, got " + j->dump());
+    if (!j->is_array()) s.fail("expected a list of object paths, got " + shown(*j));
     for (size_t i = 0; i < j->size(); ++i) {
       const json& e = (*j)[i];
       if (e.is_null()) {
         slot.push(nullptr);
         continue;
       }
-      if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + e.dump());
+      if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + shown(e));
       Target t = target(e.get<std::string>(), slot.partName(), s.at(i));
       if (!slot.push(t.object, t.index)) s.at(i).fail(missing(*t.object, slot.partName(), t.index));
     }
@@ -129,32 +131,44 @@ std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDi
   char prefix[4];
   std::snprintf(prefix, sizeof prefix, "%02d_", number);
   std::error_code ec;
-  std::filesystem::path best;
+  std::vector<std::filesystem::path> found;
   for (const auto& e : std::filesystem::directory_iterator(dataDir / "scenes", ec)) {
     std::string name = e.path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".json" && (best.empty() || e.path() < best)) best = e.path();
+    if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".json") found.push_back(e.path());
   }
-  return best;
+  if (found.size() > 1) {
+    // A stray copy (00_menu_old.json) must not silently take the place of the scene.
+    std::sort(found.begin(), found.end());
+    std::string names;
+    for (const auto& f : found) names += (names.empty() ? "" : ", ") + f.filename().string();
+    throw SceneError("scene " + std::to_string(number), "",
+                     "two files for one scene number in " + (dataDir / "scenes").string() + ": " + names);
+  }
+  return found.empty() ? std::filesystem::path() : found.front();
 }
 
 json SceneLoader::parseFile(const std::filesystem::path& file, const std::string& shown) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(shown, "", "cannot read the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  try {
-    return json::parse(buf.str());
-  } catch (const json::exception& e) {
-    // Syntax errors, and numbers too big for any type (1e400).
-    throw SceneError(shown, "", std::string("malformed JSON: ") + e.what());
-  }
+  std::string why;
+  std::optional<std::string> text = readDataFile(file, DataFileLimits::kSceneBytes, &why);
+  if (!text) throw SceneError(shown, "", "cannot read the file: " + why);
+  return parseJsonText(*text, shown);
+}
+
+std::string SceneLoader::shownName(const std::filesystem::path& file) const {
+  // Lexically: the name as found in the folder, not where a link leads.
+  auto base = engine_.assets().dataDir().parent_path();
+  auto rel = base.empty() ? std::filesystem::path() : file.lexically_normal().lexically_relative(base.lexically_normal());
+  return rel.empty() || *rel.begin() == ".." ? file.string() : rel.string();
+}
+
+json SceneLoader::parseDataFile(const std::filesystem::path& file, const std::string& shown) const {
+  if (std::string why = engine_.assets().outsideReason(file); !why.empty()) throw SceneError(shown, "", why);
+  return parseFile(file, shown);
 }
 
 std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path& file) {
-  std::error_code ec;
-  auto rel = std::filesystem::relative(file, engine_.assets().dataDir().parent_path(), ec);
-  file_ = ec || rel.empty() ? file.string() : rel.string();
-  json doc = parseFile(file, file_);
+  file_ = shownName(file);
+  json doc = parseDataFile(file, file_);
   JsonObjectReader top(doc, {file_, ""});
   const json* objects = top.raw("objects");
   std::string title;
@@ -182,10 +196,14 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
   std::string name;
   readJson(j["prefab"], spot.at("prefab"), name);
   if (std::string why = Assets::unsafeReason(name); !why.empty()) spot.at("prefab").fail("unsafe prefab name: " + why);
-  auto path = engine_.assets().dataDir() / "prefabs" / (name + ".json");
-  if (!std::filesystem::exists(path)) spot.at("prefab").fail("no prefab \"" + name + "\" in data/prefabs");
-  json merged = parseFile(path, "data/prefabs/" + name + ".json");
-  if (!merged.is_object()) throw SceneError("data/prefabs/" + name + ".json", "", "expected one object {...}");
+  auto folder = engine_.assets().dataDir() / "prefabs";
+  auto path = folder / (name + ".json");
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(folder));
+  std::string shownPrefab = shownName(path);
+  json merged = parseDataFile(path, shownPrefab);
+  if (!merged.is_object()) throw SceneError(shownPrefab, "", "expected one object {...}");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "prefab" && it.key() != "overrides") merged[it.key()] = *it;
   if (auto ov = j.find("overrides"); ov != j.end()) {
@@ -213,7 +231,7 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
 void SceneLoader::buildObject(const json& jin, const std::string& where, GameObject* parent, int depth) {
   JsonSpot spot{file_, where};
   if (depth > kMaxDepth) spot.fail("objects nested too deep (a prefab that contains itself?)");
-  if (!jin.is_object()) spot.fail("expected an object {...}, got " + jin.dump());
+  if (!jin.is_object()) spot.fail("expected an object {...}, got " + shown(jin));
   json expanded;
   const json* jp = &jin;
   if (jin.contains("prefab")) {

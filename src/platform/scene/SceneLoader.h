@@ -39,11 +39,16 @@ class Scene;
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine);
-  // The file data/scenes/NN_*.json of scene NN, or an empty path.
+  // The file data/scenes/NN_*.json of scene NN, or an empty path. Two files for one
+  // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
 
+  // Builds the scene without waking its scripts (the engine wakes them once the old scene
+  // has ended), so a load alone is also a check of the data that leaves the engine and
+  // the scripts' static state untouched.
   std::unique_ptr<Scene> load(int number, const std::filesystem::path& file);
-  // Parses one JSON file; malformed JSON becomes a SceneError with line and column.
+  // Parses one JSON file (a regular file of bounded size, see DataFile.h); malformed
+  // JSON becomes a SceneError with line and column.
   static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
 
  private:
@@ -58,6 +63,9 @@ class SceneLoader {
     std::string where;
   };
 
+  std::string shownName(const std::filesystem::path& file) const;  // relative to the data folder's parent
+  // parseFile for a file that must lie inside the data folder, links followed.
+  nlohmann::json parseDataFile(const std::filesystem::path& file, const std::string& shown) const;
   void buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent, int depth);
   nlohmann::json expandPrefab(const nlohmann::json& j, const JsonSpot& spot);
   void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);

@@ -13,6 +13,11 @@
 #include "platform/parts/TextLabel.h"
 #include "platform/services/UISystem.h"
 #include "platform/script/StateDump.h"
+#include "platform/core/PlainText.h"
+#include "platform/core/StopSignals.h"
+#include "platform/services/DataFile.h"
+
+#include <SDL_keyboard.h>
 
 namespace playroom {
 
@@ -26,11 +31,19 @@ struct ScriptFault : std::runtime_error {
 }
 
 double number(const std::string& word, int line, const char* what) {
-  char* end = nullptr;
-  double v = std::strtod(word.c_str(), &end);
-  if (word.empty() || *end != '\0' || !std::isfinite(v)) fault(line, std::string("expected ") + what + ", got \"" + word + "\"");
-  return v;
+  std::optional<double> v = parseDecimal(word);
+  if (!v) fault(line, std::string("expected ") + what + ", got \"" + excerpt(word) + "\"");
+  return *v;
 }
+
+// The number of frames a wait of the given seconds takes at frame time dt, as a double
+// (so that no conversion can overflow).
+double framesOf(double seconds, double dt) { return std::ceil(seconds / dt); }
+
+// Interrupted by a stop signal (StopSignals.h).
+struct Interrupted {
+  int signal;
+};
 
 std::string trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
@@ -76,14 +89,17 @@ std::vector<ScriptedRun::Command> ScriptedRun::parse(std::istream& in) {
     };
     if (c.name == "frames") {
       want(1, "frames N");
-      c.a = number(w[0], line, "a whole number of frames");
-      if (c.a < 0 || std::floor(c.a) != c.a) fault(line, "expected a whole number of frames, got \"" + w[0] + "\"");
+      std::optional<uint64_t> n = parseDigits(w[0]);
+      if (!n) fault(line, "expected a whole number of frames, got \"" + excerpt(w[0]) + "\"");
+      if (*n > static_cast<uint64_t>(kMaxFrames)) fault(line, "at most " + std::to_string(kMaxFrames) + " frames in one command");
+      c.a = static_cast<double>(*n);
     } else if (c.name == "wait") {
       want(1, "wait SECONDS");
       c.a = number(w[0], line, "seconds");
       if (c.a < 0) fault(line, "seconds may not be negative");
     } else if (c.name == "key") {
       want(1, "key NAME");
+      if (!knownKey(w[0])) fault(line, "unknown key \"" + excerpt(w[0]) + "\" (names as SDL gives them, in lower case: escape, space, a)");
       c.text = w[0];
     } else if (c.name == "click") {
       if (rest.empty()) fault(line, "usage: click PATH-OR-LABEL");
@@ -98,14 +114,17 @@ std::vector<ScriptedRun::Command> ScriptedRun::parse(std::istream& in) {
       if (rest.empty()) fault(line, "usage: shot PATH");
       c.text = rest;
     } else {
-      fault(line, "unknown command \"" + c.name + "\"");
+      fault(line, "unknown command \"" + excerpt(c.name) + "\"");
     }
     out.push_back(c);
   }
   return out;
 }
 
-void ScriptedRun::frame() { runFrame_(); }
+void ScriptedRun::frame() {
+  if (int sig = stopSignal()) throw Interrupted{sig};
+  runFrame_();
+}
 
 GameObject* ScriptedRun::findButton(const std::string& arg) const {
   Scene* scene = engine_.scene();
@@ -126,8 +145,8 @@ void ScriptedRun::execute(const Command& c, std::ostream& out) {
     for (long i = 0; i < static_cast<long>(c.a) && !engine_.quitRequested(); ++i) frame();
   } else if (c.name == "wait") {
     double until = engine_.time().now() + c.a;
-    // Bounded, in case game time stands still (a paused game).
-    long cap = static_cast<long>(std::ceil(c.a / dt_)) * 4 + 10;
+    // Bounded, in case game time stands still (a paused game); run() checked the size.
+    long cap = static_cast<long>(framesOf(c.a, dt_)) * 4 + 10;
     for (long i = 0; i < cap && engine_.time().now() + 1e-9 < until && !engine_.quitRequested(); ++i) frame();
   } else if (c.name == "type") {
     in.queueText(c.text);
@@ -138,7 +157,7 @@ void ScriptedRun::execute(const Command& c, std::ostream& out) {
     in.setKeyHeld(c.text, false);
   } else if (c.name == "click") {
     GameObject* b = findButton(c.text);
-    if (!b) fault(c.line, "no active button \"" + c.text + "\"");
+    if (!b) fault(c.line, "no active button \"" + excerpt(c.text) + "\"");
     Vec3 p = b->position();
     Vec2 screen = UISystem::uiToScreen({p.x, p.y});
     in.queuePointer({PointerEvent::Down, screen});
@@ -157,13 +176,23 @@ void ScriptedRun::execute(const Command& c, std::ostream& out) {
     out << dumpState(engine_).dump() << '\n' << std::flush;
   } else if (c.name == "shot") {
     std::string error;
-    if (!shot_ || !shot_(c.text, &error)) fault(c.line, "cannot write " + c.text + (error.empty() ? "" : ": " + error));
+    if (!shot_ || !shot_(c.text, &error))
+      fault(c.line, "cannot write " + excerpt(c.text) + (error.empty() ? "" : ": " + excerpt(error, 200)));
   }
+}
+
+bool ScriptedRun::knownKey(const std::string& name) {
+  // The window gives keys SDL's names in lower case (GameWindow::pumpEvents).
+  SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
+  return k != SDLK_UNKNOWN && asciiLower(SDL_GetKeyName(k)) == name;
 }
 
 int ScriptedRun::run(std::istream& script, std::ostream& out, std::ostream& err) {
   try {
     std::vector<Command> commands = parse(script);
+    for (const Command& c : commands)
+      if (c.name == "wait" && framesOf(c.a, dt_) > kMaxFrames)
+        fault(c.line, "a wait of more than " + std::to_string(kMaxFrames) + " frames at this frame time");
     for (const Command& c : commands) {
       if (engine_.quitRequested()) break;
       execute(c, out);
@@ -172,7 +201,22 @@ int ScriptedRun::run(std::istream& script, std::ostream& out, std::ostream& err)
   } catch (const ScriptFault& f) {
     err << f.what() << '\n';
     return 2;
+  } catch (const Interrupted& i) {
+    out << std::flush;
+    err << "playroom: stopped by signal " << i.signal << ", the rest of the script not run\n";
+    return 128 + i.signal;
   }
+}
+
+int ScriptedRun::runFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+  std::string why;
+  std::optional<std::string> text = readDataFile(file, DataFileLimits::kScriptBytes, &why);
+  if (!text) {
+    err << "playroom: cannot read script " << excerpt(file.string(), 200) << ": " << why << '\n';
+    return 2;
+  }
+  std::istringstream in(*text);
+  return run(in, out, err);
 }
 
 }  // namespace playroom

@@ -4,7 +4,8 @@
 //   down X Y | drag X Y | up X Y  (world point of the main camera) | dump | shot PATH
 // The whole script is checked before the first frame; a bad line, or a command that
 // cannot be carried out (no such button), stops with "script:LINE: reason", exit 2.
-// The end of the script or the game quitting ends the run with exit 0.
+// The end of the script or the game quitting ends the run with exit 0; a stop signal
+// (StopSignals.h) ends it at once with 128 + the signal.
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -21,9 +22,16 @@ class ScriptedRun {
   using FrameFn = std::function<void()>;
   using ShotFn = std::function<bool(const std::filesystem::path&, std::string* error)>;
 
+  // One command runs at most this many frames (about 4.6 hours of game at 60 a second).
+  static constexpr long kMaxFrames = 1000000;
+
   ScriptedRun(Engine& engine, double dt, FrameFn runFrame, ShotFn shot);
   // Returns the exit code; dumps go to out, errors to err.
   int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // The same for a script file (a regular file of bounded size, see DataFile.h).
+  int runFile(const std::filesystem::path& script, std::ostream& out, std::ostream& err);
+  // Whether NAME is a key name the window can report.
+  static bool knownKey(const std::string& name);
 
   struct Command {
     int line;

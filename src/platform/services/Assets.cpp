@@ -1,11 +1,31 @@
 #include "platform/services/Assets.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace playroom {
 
+namespace {
+std::filesystem::path resolved(const std::filesystem::path& p) {
+  std::error_code ec;
+  auto r = std::filesystem::weakly_canonical(p, ec);
+  return ec ? std::filesystem::path() : r;
+}
+
+bool within(const std::filesystem::path& file, const std::filesystem::path& root) {
+  if (root.empty()) return false;
+  auto f = file.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++f)
+    if (f == file.end() || *f != *r) return false;
+  return f != file.end();
+}
+}  // namespace
+
 Assets::Assets(std::filesystem::path dataDir, std::filesystem::path generatedDir)
-    : data_(std::move(dataDir)), generated_(std::move(generatedDir)) {}
+    : data_(std::move(dataDir)),
+      generated_(std::move(generatedDir)),
+      realData_(data_.empty() ? data_ : resolved(data_)),
+      realGenerated_(generated_.empty() ? generated_ : resolved(generated_)) {}
 
 std::string Assets::unsafeReason(std::string_view rel) {
   if (rel.empty()) return "empty path";
@@ -23,20 +43,46 @@ std::string Assets::unsafeReason(std::string_view rel) {
   return {};
 }
 
-std::optional<std::filesystem::path> Assets::find(std::string_view rel) const {
-  if (!unsafeReason(rel).empty()) return std::nullopt;
-  std::error_code ec;
+std::string Assets::outsideReason(const std::filesystem::path& file) const {
+  auto real = resolved(file);
+  if (real.empty()) return {};  // a loop or a missing file: reading it gives the reason
+  if (within(real, realData_) || within(real, realGenerated_)) return {};
+  return "a symbolic link leads out of the data folder (to " + real.string() + ")";
+}
+
+std::string Assets::locate(std::string_view rel, size_t maxBytes, std::filesystem::path* found) const {
+  if (std::string why = unsafeReason(rel); !why.empty()) return why;
   for (const auto* root : {&data_, &generated_}) {
     if (root->empty()) continue;
     auto p = *root / std::filesystem::path(std::string(rel));
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    std::error_code ec;
+    auto st = std::filesystem::status(p, ec);  // follows links
+    if (ec.value() == ELOOP) return "symbolic links form a loop";
+    if (!std::filesystem::exists(st)) continue;  // not here (or a link to nothing): the next folder
+    if (std::string why = outsideReason(p); !why.empty()) return why;
+    if (std::string why = dataFileProblem(p, maxBytes); !why.empty()) return why;
+    if (found) *found = p;
+    return {};
   }
-  return std::nullopt;
+  return "no such file";
+}
+
+std::string Assets::problem(std::string_view rel, size_t maxBytes) const { return locate(rel, maxBytes, nullptr); }
+
+std::string Assets::soundProblem(std::string_view clip) const {
+  if (std::string why = unsafeReason(clip); !why.empty()) return why;
+  return locate("sounds/" + std::string(clip), DataFileLimits::kSoundBytes, nullptr);
+}
+
+std::optional<std::filesystem::path> Assets::find(std::string_view rel, size_t maxBytes) const {
+  std::filesystem::path p;
+  if (!locate(rel, maxBytes, &p).empty()) return std::nullopt;
+  return p;
 }
 
 std::optional<std::filesystem::path> Assets::findSound(std::string_view clip) const {
   if (!unsafeReason(clip).empty()) return std::nullopt;
-  return find("sounds/" + std::string(clip));
+  return find("sounds/" + std::string(clip), DataFileLimits::kSoundBytes);
 }
 
 }  // namespace playroom

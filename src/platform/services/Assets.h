@@ -1,11 +1,14 @@
 #pragma once
 // Turns asset paths of scene data into files. Paths are relative, use "/" and must stay
 // inside the data folder (or the folder of sounds made at build time): no absolute
-// paths, no "..", no backslashes.
+// paths, no "..", no backslashes, and no symbolic link that leads out of the folder.
+// Only regular files of a bounded size count (see DataFile.h).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/services/DataFile.h"
 
 namespace playroom {
 
@@ -18,13 +21,24 @@ class Assets {
 
   // Why the path may not be used, or an empty text when it is safe.
   static std::string unsafeReason(std::string_view relative);
-  // The file under the data folder, then under the generated folder, if it exists.
-  std::optional<std::filesystem::path> find(std::string_view relative) const;
+  // Why the file under the data folder, or else under the generated folder, cannot be
+  // used ("no such file", "leads out of the data folder", "too big: ..."), or empty.
+  std::string problem(std::string_view relative, size_t maxBytes = DataFileLimits::kPictureBytes) const;
+  std::string soundProblem(std::string_view clip) const;
+  // The file under the data folder, then under the generated folder, if it can be used.
+  std::optional<std::filesystem::path> find(std::string_view relative,
+                                            size_t maxBytes = DataFileLimits::kPictureBytes) const;
   // Sounds live under "sounds/" in either folder.
   std::optional<std::filesystem::path> findSound(std::string_view clip) const;
+  // An empty text when the file, with its links followed, lies inside one of the two
+  // folders; else the reason.
+  std::string outsideReason(const std::filesystem::path& file) const;
 
  private:
+  std::string locate(std::string_view relative, size_t maxBytes, std::filesystem::path* found) const;
+
   std::filesystem::path data_, generated_;
+  std::filesystem::path realData_, realGenerated_;  // with links resolved
 };
 
 }  // namespace playroom

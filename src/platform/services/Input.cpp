@@ -4,13 +4,9 @@
 
 namespace playroom {
 
-void Input::setKeyHeld(const std::string& name, bool held) {
-  if (held) keys_.insert(name);
-  else keys_.erase(name);
-}
-
 void Input::releaseEverything() {
   keys_.clear();
+  pendingKeys_.clear();
   if (held_) pending_.push_back({PointerEvent::Up, pos_});
 }
 
@@ -33,6 +29,23 @@ void Input::beginFrame() {
     }
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(used));
+  // Keys: a release of a key pressed in this frame waits for the next frame, and so
+  // does everything queued after it, to keep the order of presses.
+  std::set<std::string> pressedNow;
+  size_t keysUsed = 0;
+  for (; keysUsed < pendingKeys_.size(); ++keysUsed) {
+    const auto& [name, down] = pendingKeys_[keysUsed];
+    if (down) {
+      keys_.insert(name);
+      pressedNow.insert(name);
+    } else if (pressedNow.count(name)) {
+      break;
+    } else {
+      keys_.erase(name);
+    }
+  }
+  pendingKeys_.erase(pendingKeys_.begin(), pendingKeys_.begin() + static_cast<long>(keysUsed));
+
   text_.swap(pendingText_);
   pendingText_.clear();
 

@@ -3,13 +3,16 @@
 // happened between frames; the engine turns the queue into this frame's state at the
 // start of the frame. Pointer positions are in the 1280x800 game frame, letterbox
 // removed. A press and a release within one frame count as a press: the release is
-// kept for the next frame, so no tap is lost.
+// kept for the next frame, so no tap is lost. Keys work the same way: a key pressed
+// and released between two frames is held for the next frame.
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom {
 
@@ -30,7 +33,7 @@ class Input {
   // Driver side.
   void queuePointer(PointerEvent e) { pending_.push_back(e); }
   void queueText(std::string_view utf8) { pendingText_ += utf8; }
-  void setKeyHeld(const std::string& name, bool held);
+  void setKeyHeld(const std::string& name, bool held) { pendingKeys_.push_back({name, held}); }
   void queueTouch(Touch t) { pendingTouches_.push_back(t); }
   void releaseEverything();  // focus lost: nothing stays held
 
@@ -51,9 +54,10 @@ class Input {
   std::vector<PointerEvent> pending_, events_;
   std::string pendingText_, text_;
   std::vector<Touch> pendingTouches_, touches_;
+  std::vector<std::pair<std::string, bool>> pendingKeys_;  // name, down
   std::set<std::string> keys_;
   bool pressed_ = false, released_ = false, held_ = false;
-  Vec2 pos_{640, 400};
+  Vec2 pos_{kFrameWidth / 2.0f, kFrameHeight / 2.0f};
 };
 
 }  // namespace playroom

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/parts/Button.h"
+#include "platform/parts/Canvas.h"
 #include "platform/services/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/UIImage.h"
@@ -20,8 +21,10 @@ UISystem::Hit UISystem::hitTest(const Scene& scene, Vec2 p) const {
   // Both lists come from the scene's lifecycle, in scene order.
   Hit hit;
   uint64_t top = 0;
+  // Only screen space (objects under a canvas) takes the pointer.
   for (Button* b : scene.inPlay<Button>()) {
     GameObject& o = b->gameObject();
+    if (!onCanvas(o)) continue;
     if (inside(p, o.position(), b->size) && (!hit.object || o.sceneOrder() >= top)) {
       hit = {&o, b};
       top = o.sceneOrder();
@@ -29,7 +32,7 @@ UISystem::Hit UISystem::hitTest(const Scene& scene, Vec2 p) const {
   }
   for (UIImage* img : scene.inPlay<UIImage>()) {
     GameObject& o = img->gameObject();
-    if (!img->raycastTarget || (hit.object && o.sceneOrder() <= top)) continue;
+    if (!img->raycastTarget || !onCanvas(o) || (hit.object && o.sceneOrder() <= top)) continue;
     if (inside(p, o.position(), img->picture.size)) {
       hit = {&o, nullptr};
       top = o.sceneOrder();

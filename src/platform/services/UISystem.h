@@ -1,8 +1,9 @@
 #pragma once
 // Screen-space UI: finds the element under the pointer and turns a press and a release
-// over the same button into a click. Elements later in scene order are on top; an image
+// over the same button into a click. Only buttons and images on a canvas take part. Elements later in scene order are on top; an image
 // that is a raycast target blocks the buttons under it.
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom {
 
@@ -13,9 +14,9 @@ class Scene;
 
 class UISystem {
  public:
-  // UI units: a 16 x 10 frame, origin at its center, y up.
-  static Vec2 screenToUI(Vec2 screen) { return {(screen.x - 640) / 80.0f, (400 - screen.y) / 80.0f}; }
-  static Vec2 uiToScreen(Vec2 ui) { return {640 + ui.x * 80.0f, 400 - ui.y * 80.0f}; }
+  // UI units (ScreenSpace.h) to reference pixels and back.
+  static Vec2 screenToUI(Vec2 screen) { return playroom::screenToUI(screen); }
+  static Vec2 uiToScreen(Vec2 ui) { return playroom::uiToScreen(ui); }
 
   struct Hit {
     GameObject* object = nullptr;

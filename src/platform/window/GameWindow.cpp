@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/core/PlainText.h"
+#include "platform/core/StopSignals.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/Input.h"
@@ -38,14 +42,29 @@ bool GameWindow::wantsSoftware(const std::string& choice, bool hasGpu) {
 
 Vec2 GameWindow::toReference(Vec2 p, int w, int h) { return render::Letterbox::fit(w, h).toReference(p); }
 
+std::string GameWindow::invisibleDriverProblem(const char* driver, const char* requested) {
+  std::string d = driver ? driver : "";
+  if (d != "offscreen" && d != "dummy") return {};
+  if (requested && asciiLower(requested).find(d) != std::string::npos) return {};
+  return "no display to show the window on (DISPLAY or WAYLAND_DISPLAY is not set, or the display cannot be "
+         "reached); playroom --headless --script FILE runs without one";
+}
+
 bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return false;
   };
   if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // stop signals are the runtime's (StopSignals.h)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
     startedSdl_ = true;
+  }
+  // Without a display SDL falls back to a driver that shows nothing, and the game would
+  // run on unseen. Only a caller that asks for such a driver by name gets it (tests).
+  if (std::string why = invisibleDriverProblem(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER")); !why.empty()) {
+    if (error) *error = why;
+    return false;
   }
   software_ = wantsSoftware(options.renderer, machineHasGpu());
   if (software_) {
@@ -85,7 +104,7 @@ bool GameWindow::hidden() const {
 
 bool GameWindow::waitWhileHidden(Engine& engine) {
   engine.input().releaseEverything();  // a press held when the window went away ends
-  while (hidden()) {
+  while (hidden() && !stopSignal()) {
     SDL_WaitEventTimeout(nullptr, 500);  // wakes on the next event, without taking it
     if (!pumpEvents(engine)) return false;
   }
@@ -190,9 +209,9 @@ bool GameWindow::pumpEvents(Engine& engine) {
           break;
         }
         if (e.key.repeat) break;
-        std::string name = SDL_GetKeyName(e.key.keysym.sym);
+        // ASCII only: under a Turkish locale tolower would not turn "I" into "i".
+        std::string name = asciiLower(SDL_GetKeyName(e.key.keysym.sym));
         if (name.empty()) break;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         in.setKeyHeld(name, e.type == SDL_KEYDOWN);
         break;
       }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/ScreenSpace.h"
 
 namespace playroom {
 class Assets;
@@ -19,7 +20,7 @@ class SceneRenderer;
 
 struct WindowOptions {
   bool fullscreen = false;
-  int width = 1280, height = 800;
+  int width = kFrameWidth, height = kFrameHeight;
   std::string renderer = "auto";  // "auto", "software" or "gpu"
 };
 
@@ -58,6 +59,9 @@ class GameWindow {
   // "auto" picks the software renderer on machines without a GPU render node.
   static bool machineHasGpu();
   static bool wantsSoftware(const std::string& choice, bool hasGpu);
+  // Why the video driver SDL started cannot show a window ("offscreen" or "dummy",
+  // which SDL falls back to without a display), unless SDL_VIDEODRIVER asked for it.
+  static std::string invisibleDriverProblem(const char* driver, const char* requestedDrivers);
   // A window point (SDL window coordinates) in the 1280x800 game frame.
   static Vec2 toReference(Vec2 windowPoint, int windowW, int windowH);
 

@@ -1,0 +1,70 @@
+#include "platform/core/PlainText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace playroom {
+
+std::optional<double> parseDecimal(std::string_view t) {
+  if (t.empty()) return std::nullopt;
+  if (t.front() == '+') t.remove_prefix(1);  // from_chars takes no plus sign
+  double v = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<uint64_t> parseDigits(std::string_view t) {
+  if (t.empty()) return std::nullopt;
+  for (char c : t)
+    if (c < '0' || c > '9') return std::nullopt;
+  uint64_t v = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return v;
+}
+
+std::string asciiLower(std::string_view t) {
+  std::string out(t);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+namespace {
+// The length of the UTF-8 character starting at s[i], or 0 when it is not one.
+size_t utf8Length(std::string_view s, size_t i) {
+  auto b = static_cast<unsigned char>(s[i]);
+  size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return 0;
+  return n;
+}
+}  // namespace
+
+std::string excerpt(std::string_view t, size_t maxBytes) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  size_t i = 0;
+  while (i < t.size()) {
+    if (out.size() >= maxBytes) {
+      out += "...";
+      break;
+    }
+    auto b = static_cast<unsigned char>(t[i]);
+    size_t n = utf8Length(t, i);
+    if (n == 0 || b < 0x20 || b == 0x7F) {
+      out += "\\x";
+      out += hex[b >> 4];
+      out += hex[b & 0xF];
+      ++i;
+    } else {
+      out.append(t.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+}  // namespace playroom

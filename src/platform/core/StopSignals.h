@@ -1,0 +1,12 @@
+#pragma once
+// SIGINT and SIGTERM ask the run to stop instead of killing it: the frame loops look at
+// stopSignal() between frames and end with exit code 128 + the signal, so a script cut
+// short is never reported as a success. (SDL's own handlers, which would turn the
+// signal into a window close, are switched off by the window.)
+namespace playroom {
+
+void catchStopSignals();
+// The signal that asked to stop, or 0.
+int stopSignal();
+
+}  // namespace playroom
