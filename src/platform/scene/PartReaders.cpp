@@ -49,9 +49,9 @@ svg::SvgRegion loadRegion(const std::string& name, const JsonSpot& s, const Asse
   std::string file, id, why;
   if (!svg::splitRegionName(name, file, id)) s.fail("expected region:FILE.svg#ID, got \"region:" + name + "\"");
   checkAsset(file, s, assets, false);
-  std::ifstream in(*assets.find(file), std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto region = svg::SvgRegion::make(text, id, &why);
+  std::optional<std::string> text = readDataFile(*assets.find(file), DataFileLimits::kPictureBytes, &why);
+  if (!text) s.fail(file + ": " + why);
+  auto region = svg::SvgRegion::make(*text, id, &why);
   if (!region) s.fail(file + ": " + why);
   return std::move(*region);
 }
