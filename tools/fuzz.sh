@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-bash tools/setup.sh clang-14 libclang-rt-14-dev
+bash tools/setup.sh build clang-14 libclang-rt-14-dev
 build=build/fuzz
 cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DPLAYROOM_FUZZ=ON >/dev/null
 cmake --build $build --target playroom_scene_fuzz

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes the game effect sounds with sox's synthesizer into OUT_DIR (no recordings, nothing
 # downloaded). Soft and short on purpose: these play on every letter a child types.
+# Stored as Ogg Vorbis (scene data names them "effects/NAME.wav", as synthesized).
 # Repeatable mode (-R) and no dither (-D): the same script always gives the same files.
 set -euo pipefail
 out_dir=$1
 command -v sox >/dev/null || { echo "sox is needed to make the effect sounds (apt-get install sox)" >&2; exit 1; }
 mkdir -p "$out_dir"
-fx() { local name=$1; shift; sox -R -D -n -r 22050 -c 1 -b 16 "$out_dir/$name.wav" "$@"; }
+fx() { local name=$1; shift; sox -R -D -n -r 22050 -c 1 -b 16 -C 1 "$out_dir/$name.ogg" "$@"; }
 
 # A toy "pew": a quick falling whistle.
 fx shot synth 0.16 sine 1500-400 fade q 0.005 0.16 0.1 gain -8

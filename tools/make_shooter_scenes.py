@@ -71,6 +71,10 @@ def driver(class_name, shot):
     }
 
 
+def binding(obj, script, method):
+    return {"object": obj, "script": script, "method": method}
+
+
 def button(name, pos, size, fill, text, binding, text_size=0.62):
     return {
         "name": name,
@@ -91,15 +95,14 @@ def start_panel(title, emoji, hint, spawner, script):
             {"name": "Picture", "pos": [0, 2.25], "label": {"text": emoji, "size": 1.3, "emoji": True}},
             {"name": "Title", "pos": [0, 0.95], "label": {"text": title, "size": 0.95, "bold": True, "color": "#3a86ff"}},
             {"name": "Hint", "pos": [0, 0.05], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
-            button("StartButton", [0, -1.5], [5, 1.7], "#0ead69", "Start", {"object": spawner, "script": script, "method": "StartGame"}, 0.8),
+            button("StartButton", [0, -1.5], [5, 1.7], "#0ead69", "Start", binding(spawner, script, "StartGame"), 0.8),
         ],
     }
 
 
-def game_over_panel(title, stars, spawner, script):
-    """The shared game-over panel, with restart and a big home control beside it."""
-    restart = {"object": spawner, "script": script, "method": "RestartGame"}
-    home = {"object": "GameManager", "script": "GameManager6" if script == "UFO_Generation" else "GameManager7", "method": "HomeButtonFun"}
+def game_over_panel(title, stars, restart, home):
+    """The shared game-over panel, with restart and a big home control beside it;
+    restart and home are the controls' onClick bindings."""
     return {
         "name": "GameOverPanel",
         "canvas": {},
@@ -204,7 +207,8 @@ def ufo_scene():
             {"prefab": "keyboard"},
             driver("GameManager6", "ShotSound"),
             start_panel("UFO Words", "🛸", "Type the word to zap a UFO!", "UfoSpawner", "UFO_Generation"),
-            game_over_panel("A UFO flew past!", "🛸✨🛸", "UfoSpawner", "UFO_Generation"),
+            game_over_panel("A UFO flew past!", "🛸✨🛸", binding("UfoSpawner", "UFO_Generation", "RestartGame"),
+                            binding("GameManager", "GameManager6", "HomeButtonFun")),
             # Last, so that it stays on top of the panels and can always be pressed.
             {"prefab": "home_button"},
         ],
@@ -308,7 +312,8 @@ def alien_scene():
             {"prefab": "keyboard"},
             driver("GameManager7", "ShotSound"),
             start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),
-            game_over_panel("The aliens came to play!", "👾🎈👾", "AlienSpawner", "ZombiesGenerator"),
+            game_over_panel("The aliens came to play!", "👾🎈👾", binding("AlienSpawner", "ZombiesGenerator", "RestartGame"),
+                            binding("GameManager", "GameManager7", "HomeButtonFun")),
             # Last, so that it stays on top of the panels and can always be pressed.
             {"prefab": "home_button"},
         ],

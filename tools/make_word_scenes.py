@@ -3,7 +3,8 @@
 words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 
 The same lists always give the same files. Run it from anywhere:
-    python3 tools/make_word_scenes.py [--out DIR] [--lists WORD_LISTS.json]
+    python3 tools/make_word_scenes.py [--out DIR]
+PLAYROOM_WORD_LISTS=FILE reads other word lists (tests).
 The backdrop, the keyboard, the home button and the game-over panel come from
 tools/make_scenes.py (camera() and the prefabs it writes).
 """
@@ -244,9 +245,8 @@ def spelling_scene(entries):
 
 
 def main():
-    args = base.read_out_dir("Writes the word games' scenes and their spoken words.",
-                             [("--lists", LISTS, "read these word lists (tests name another file)")])
-    lists = load_lists(args.lists)
+    base.read_out_dir("Writes the word games' scenes and their spoken words.")
+    lists = load_lists(os.environ.get("PLAYROOM_WORD_LISTS", LISTS))
     check("picture_words", lists["picture_words"], 7, at_least=26)
     if [e[0][0] for e in lists["picture_words"]] != list(base.LETTERS):
         sys.exit("picture_words: one word per letter, A to Z in order")

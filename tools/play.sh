@@ -3,7 +3,7 @@
 # the game (e.g. --fullscreen, --window 1024x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_TESTS=OFF -DPLAYROOM_BENCH=OFF >/dev/null
-cmake --build build/release --target playroom playroom_sounds
-exec build/release/playroom "$@"
+bash tools/setup.sh play
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/release --target playroom
+exec build/release/bin/playroom "$@"

@@ -6,6 +6,11 @@
 #include "action/alien/ZombiesGenerator.h"
 #include "action/pooling/ObjectPooler.h"
 #include "action/pooling/ObjectPoolerSimple.h"
+#include "action/race/AICarController.h"
+#include "action/race/BG_Looper.h"
+#include "action/race/CameraController.h"
+#include "action/race/GameManager10.h"
+#include "action/race/PlayerCarController.h"
 #include "action/ufo/GameManager6.h"
 #include "action/ufo/UFO_Generation.h"
 #include "action/ufo/UfoMovement.h"
@@ -30,6 +35,18 @@ void registerActionScripts(ScriptRegistry& r) {
   r.method<ZombiesGenerator>("StartGame", &ZombiesGenerator::StartGame);
   r.method("RestartGame", &ZombiesGenerator::RestartGame);
   r.add<ZombiesController>();
+
+  r.add<GameManager10>();
+  r.method<GameManager10>("StartGame", &GameManager10::StartGame);
+  r.method<GameManager10>("RestartGame", &GameManager10::RestartGame);
+  r.method<GameManager10>("HomeButtonFun", &GameManager10::HomeButtonFun);
+  r.add<PlayerCarController>();
+  r.method<PlayerCarController>("Accelaration", &PlayerCarController::Accelaration);
+  r.method<PlayerCarController>("NoAccelaration", &PlayerCarController::NoAccelaration);
+  r.add<AICarController>();
+  r.method<AICarController>("StartMoving", &AICarController::StartMoving);
+  r.add<CameraController>();
+  r.add<BG_Looper>();
 }
 
 }  // namespace playroom

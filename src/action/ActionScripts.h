@@ -2,6 +2,6 @@
 #include "platform/core/ScriptRegistry.h"
 
 namespace playroom {
-// The action games' script classes (shooters and their pools) and their bindable controls.
+// The action games' script classes (shooters, their pools and the race) and their bindable controls.
 void registerActionScripts(ScriptRegistry& r);
 }  // namespace playroom

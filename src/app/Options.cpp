@@ -11,6 +11,23 @@ const char* const kUsage =
     "       playroom --headless [--scene N] [--seed S] [--dt SECONDS] --script FILE\n"
     "       (a --script without --headless drives the real window)\n";
 
+const char* const kHelp =
+    "Learning games for young children: typing, matching and coloring.\n"
+    "\n"
+    "  --scene N           start in game N (1 to 15) instead of the menu (0)\n"
+    "  --fullscreen        start in full screen (F11 toggles it)\n"
+    "  --window WxH        window size in pixels (default 1280x800)\n"
+    "  --data DIR          scenes and pictures from DIR; what it lacks comes from the installed data\n"
+    "  --renderer R        auto, software or gpu\n"
+    "  --headless          no window: run the --script at a fixed frame time\n"
+    "  --seed S            random seed (default 1)\n"
+    "  --dt SECONDS        frame time (default 1/60)\n"
+    "  --script FILE       scripted input, one command a line (see the man page)\n"
+    "  -h, --help          this text\n"
+    "  --version           the version\n"
+    "\n"
+    "Environment: PLAYROOM_DATA (as --data), PLAYROOM_FONT_DIR (a folder with the fonts).\n";
+
 namespace {
 // Whole numbers are decimal digits only: "1e3" or "-1" is refused rather than converted,
 // and a seed keeps all its 64 bits.
@@ -60,11 +77,14 @@ AppOptions parseOptions(int argc, char** argv) {
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
     } else if (a == "--help" || a == "-h") {
-      throw UsageError("");
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else {
       throw UsageError("unknown option \"" + excerpt(a) + "\"");
     }
   }
+  if (o.help || o.version) return o;
   if (o.headless && o.script.empty()) throw UsageError("--headless needs --script FILE");
   return o;
 }

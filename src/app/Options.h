@@ -26,6 +26,8 @@ struct AppOptions {
   std::string dataDir;
   std::string renderer = "auto";  // auto, software, gpu
   bool firstFrameExit = false;    // quit after the first drawn frame (start-up benchmark)
+  bool help = false;              // --help: the usage on stdout, nothing else
+  bool version = false;           // --version
 };
 
 struct UsageError : std::runtime_error {
@@ -35,5 +37,7 @@ struct UsageError : std::runtime_error {
 // Throws UsageError with a one-line reason.
 AppOptions parseOptions(int argc, char** argv);
 extern const char* const kUsage;
+// What --help prints: the usage, then each option and variable explained.
+extern const char* const kHelp;
 
 }  // namespace playroom

@@ -6,11 +6,14 @@
 #include <iostream>
 
 #include "app/AllScripts.h"
+#include "app/DataFolders.h"
 #include "app/Options.h"
+#include "app/PageRun.h"
 #include "app/WindowRun.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/StopSignals.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneError.h"
@@ -23,7 +26,7 @@ int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const Engin
   RecordingAdsClient ads;
   SilentAudio audio;
   Engine engine(registry, config, ads, audio);
-  engine.checkAllScenes();
+  engine.checkAllScenes();  // the built scenes end here, before the run
   engine.loadSceneNow(o.scene);
   ScriptedRun run(
       engine, o.dt, [&] { engine.frame(o.dt); },
@@ -42,17 +45,31 @@ int main(int argc, char** argv) {
   try {
     options = parseOptions(argc, argv);
   } catch (const UsageError& e) {
-    if (*e.what()) std::cerr << "playroom: " << e.what() << '\n';
-    std::cerr << kUsage;
-    return *e.what() ? 2 : 0;
+    std::cerr << "playroom: " << e.what() << '\n' << kUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage << '\n' << kHelp;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "playroom " PLAYROOM_VERSION "\n";
+    return 0;
   }
   catchStopSignals();
   ScriptRegistry registry;
   registerAllScripts(registry);
-  EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,
-                      options.seed};
   try {
+#ifdef __EMSCRIPTEN__
+    // The page's file system holds the data where the page build preloads it.
+    EngineConfig config{options.dataDir.empty() ? PLAYROOM_DATA_DIR : options.dataDir, PLAYROOM_GENERATED_DIR,
+                        options.seed};
+    return options.headless ? runHeadless(options, registry, config) : runInPage(options, registry, config);
+#else
+    DataFolders folders = DataFolders::locate(options.dataDir);
+    EngineConfig config{folders.data, folders.shipped, options.seed};
     return options.headless ? runHeadless(options, registry, config) : runInWindow(options, registry, config);
+#endif
   } catch (const SceneError& e) {
     std::cerr << "playroom: bad scene data: " << e.what() << '\n';
     return 1;

@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
-#include "platform/services/Random.h"
 #include "platform/parts/SoundSource.h"
 
 namespace playroom {
@@ -19,17 +18,6 @@ void PictureWordGame::WordGenerationFun() {
 
 void PictureWordGame::RestartButtonFun() { loadScene(activeSceneNumber()); }
 
-void PictureWordGame::showAt(std::vector<GameObject*>& list, bool shown) {
-  if (WordIndex >= 0 && static_cast<size_t>(WordIndex) < list.size())
-    need(list[static_cast<size_t>(WordIndex)], "word or picture").setActive(shown);
-}
-
-void PictureWordGame::readWordsShowingCurrent() {
-  readWords();
-  for (GameObject* w : WordsContainer) need(w, "word").setActive(false);
-  showAt(WordsContainer, true);
-}
-
 void PictureWordGame::readPicturesShowingCurrent(GameObject* container) {
   GameObject& all = need(container, "picture container");
   photosContainer.assign(all.children().begin(), all.children().end());
@@ -37,13 +25,9 @@ void PictureWordGame::readPicturesShowingCurrent(GameObject* container) {
   showAt(photosContainer, true);
 }
 
-void PictureWordGame::moveToWord(int next) {
-  showAt(WordsContainer, false);
-  showAt(photosContainer, false);
-  WordIndex = next;
-  showAt(WordsContainer, true);
-  showAt(photosContainer, true);
-  WordGenerationFun();
+void PictureWordGame::showCurrent(bool shown) {
+  showAt(WordsContainer, shown);
+  showAt(photosContainer, shown);
 }
 
 bool PictureWordGame::letterTyped(GameObject& tile, float cursorStep) {
@@ -52,8 +36,6 @@ bool PictureWordGame::letterTyped(GameObject& tile, float cursorStep) {
   moveCursor(cursorStep);
   return letterIndex <= 0;
 }
-
-int PictureWordGame::anyWordIndex() { return random().range(0, static_cast<int>(WordsContainer.size())); }
 
 void PictureWordGame::playCurrentWordSound() {
   if (WordIndex < 0 || static_cast<size_t>(WordIndex) >= WordsContainer.size()) throw MissingReference("word index");

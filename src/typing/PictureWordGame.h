@@ -27,23 +27,17 @@ class PictureWordGame : public WordTypingGame {
   virtual bool countsWords() const { return false; }
   // `photosContainer`, and `wordInt` in the games that count.
   void pictureFields(FieldVisitor& f);
-  // Reads the words or the pictures, hides them all and shows the one at WordIndex.
-  void readWordsShowingCurrent();
+  // Reads the pictures, hides them all and shows the one at WordIndex.
   void readPicturesShowingCurrent(GameObject* container);
-  // Hides the current word and picture, goes to `next`, shows it and sets it up.
-  void moveToWord(int next);
+  // The word at WordIndex together with its picture.
+  void showCurrent(bool shown) override;
   // The common match of the cursor games: one letter fewer, the match feedback, the
   // cursor one step on. True when the word is finished.
   bool letterTyped(GameObject& tile, float cursorStep);
-  // A uniform draw over every word of the list, the last one included.
-  int anyWordIndex();
   void playCurrentWordSound();
   // The end of a counted game: hides `hide` (pictures, words), shows the panel and
   // requests one interstitial ad.
   void endGame(std::initializer_list<GameObject*> hide, GameObject* panel);
-
- private:
-  void showAt(std::vector<GameObject*>& list, bool shown);
 };
 
 }  // namespace playroom

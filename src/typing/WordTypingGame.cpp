@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
 #include "platform/parts/Sprite.h"
+#include "platform/services/Random.h"
 
 namespace playroom {
 
@@ -18,6 +19,28 @@ void WordTypingGame::readWords() {
   GameObject& all = need(allWords, "allWords");
   WordsContainer.assign(all.children().begin(), all.children().end());
 }
+
+void WordTypingGame::showAt(std::vector<GameObject*>& list, bool shown) {
+  if (WordIndex >= 0 && static_cast<size_t>(WordIndex) < list.size())
+    need(list[static_cast<size_t>(WordIndex)], "word or picture").setActive(shown);
+}
+
+void WordTypingGame::readWordsShowingCurrent() {
+  readWords();
+  for (GameObject* w : WordsContainer) need(w, "word").setActive(false);
+  showAt(WordsContainer, true);
+}
+
+void WordTypingGame::showCurrent(bool shown) { showAt(WordsContainer, shown); }
+
+void WordTypingGame::moveToWord(int next) {
+  showCurrent(false);
+  WordIndex = next;
+  showCurrent(true);
+  WordGenerationFun();
+}
+
+int WordTypingGame::anyWordIndex() { return random().range(0, static_cast<int>(WordsContainer.size())); }
 
 void WordTypingGame::WordGenerationFun() {
   if (WordIndex < 0 || static_cast<size_t>(WordIndex) >= WordsContainer.size()) throw MissingReference("word index");

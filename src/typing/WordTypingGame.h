@@ -40,6 +40,17 @@ class WordTypingGame : public LetterKeyboardGame {
   void wordFields(FieldVisitor& f, bool withLetterIndex = true);
   // WordsContainer = children of allWords.
   void readWords();
+  // Reads the words, hides them all and shows the one at WordIndex.
+  void readWordsShowingCurrent();
+  // Hides what belongs to the current word, goes to `next`, shows it and sets it up.
+  void moveToWord(int next);
+  // Shows or hides the word at WordIndex; games whose words come with pictures show or
+  // hide the picture with it.
+  virtual void showCurrent(bool shown);
+  // A uniform draw over every word of the list, the last one included.
+  int anyWordIndex();
+  // Shows or hides list[WordIndex]; an index off the list leaves everything as it is.
+  void showAt(std::vector<GameObject*>& list, bool shown);
 };
 
 }  // namespace playroom

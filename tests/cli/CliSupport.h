@@ -20,8 +20,8 @@ struct Result {
   std::string out;  // stdout and stderr together
 };
 
-inline Result runPlayroom(const std::string& args, const std::string& env = "") {
-  std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " + args + " 2>&1";
+// Runs a shell command: its exit code (-1 when it did not exit normally) and stdout.
+inline Result runCommand(const std::string& cmd) {
   Result r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -31,6 +31,10 @@ inline Result runPlayroom(const std::string& args, const std::string& env = "") 
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+inline Result runPlayroom(const std::string& args, const std::string& env = "") {
+  return runCommand((env.empty() ? "" : "env " + env + " ") + std::string(PLAYROOM_BINARY) + " " + args + " 2>&1");
 }
 
 inline int countEvents(const nlohmann::json& dump, const std::string& type) {

@@ -309,6 +309,67 @@ TEST_F(PhysicsTest, WheelJointBreaksWhenTheMotorNeedsTooMuchTorque) {
   EXPECT_TRUE(j.broken()) << "a broken joint stays broken";
 }
 
+// A car whose motor drove hard brakes by switching it off with a low break torque (the
+// race's opponent): a motor that is off exerts no torque, so the joint holds.
+TEST_F(PhysicsTest, WheelJointWithItsMotorOffNeverBreaks) {
+  box("Road", {0, 0, 0}, {200, 1});
+  GameObject& car = box("Car", {0, 1.5f, 0}, {2, 0.5f});
+  car.add<Body2D>();
+  GameObject& wheel = scene->create("Wheel", &car);
+  wheel.setLocalPosition({0, -0.6f, 0});
+  auto& c = wheel.add<Collider2D>();
+  c.shape = Collider2D::Shape::Circle;
+  c.radius = 0.4f;
+  c.friction = 1;
+  wheel.add<Body2D>();
+  auto& j = car.add<WheelJoint2D>();
+  j.connectedBody = wheel.get<Body2D>();
+  j.anchor = {0, -0.6f};
+  j.useMotor = true;
+  j.motorSpeed = -3000;
+  j.maxMotorTorque = 40;
+  run(50);
+  ASSERT_FALSE(j.broken());
+  j.useMotor = false;
+  j.breakTorque = 1;  // far below what the motor gave a step ago
+  run(100);
+  EXPECT_FALSE(j.broken());
+}
+
+// Travel limits hold a heavy body on a soft spring: the wheel stays within its stops.
+TEST_F(PhysicsTest, WheelJointLimitsStopTheWheelsTravel) {
+  struct Case {
+    const char* name;
+    bool limits;
+    float lowest, highest;  // the wheel's place in the car's frame: the car sags onto it
+  };
+  for (const Case& k : {Case{"free spring", false, -0.5f, 10}, Case{"stops", true, -0.66f, -0.54f}}) {
+    SCOPED_TRACE(k.name);
+    scene = std::make_unique<Scene>(engine, 0, "physics");
+    box("Road", {0, 0, 0}, {20, 1});
+    GameObject& car = box("Car", {0, 1.5f, 0}, {2, 0.5f});
+    car.get<Collider2D>()->density = 50;
+    car.add<Body2D>();
+    GameObject& wheel = scene->create("Wheel", &car);
+    wheel.setLocalPosition({0, -0.6f, 0});
+    auto& c = wheel.add<Collider2D>();
+    c.shape = Collider2D::Shape::Circle;
+    c.radius = 0.4f;
+    wheel.add<Body2D>();
+    auto& j = car.add<WheelJoint2D>();
+    j.connectedBody = wheel.get<Body2D>();
+    j.anchor = {0, -0.6f};
+    j.frequency = 0.5f;
+    j.useLimits = k.limits;
+    j.lowerTranslation = 0.05f;  // either order
+    j.upperTranslation = -0.05f;
+    run(150);
+    float y = wheel.localPosition().y;
+    EXPECT_GT(y, k.lowest);
+    EXPECT_LT(y, k.highest);
+  }
+}
+
 // Same scene, same steps: the same bits, so recorded runs replay exactly.
 TEST_F(PhysicsTest, IdenticalRunsGiveBitwiseEqualPoses) {
   auto simulate = [&] {

@@ -96,8 +96,8 @@ TEST(SceneGraph, TheSingletonIsThereFromTheLoadWhateverTheStartOrder) {
   EXPECT_EQ(t.object("Reader").get<Reader>()->found, t.object("Hidden/Holder").get<Holder>());
   EXPECT_FALSE(t.object("Hidden/Holder").get<Holder>()->started());
 
-  // The next scene is built before the old one ends: the old one's unload leaves the
-  // new scene's singleton in place.
+  // Loading the same scene again: the old one's unload clears `instance`, the new
+  // scene's load sets it to the new script.
   t.engine().requestLoad(1);
   t.frames(2);
   ASSERT_EQ(t.engine().activeSceneNumber(), 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // A headless engine and scene for render tests, and pixel reading of written PNGs.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,7 +26,8 @@ struct TestWorld {
   std::unique_ptr<Scene> scene;
 
   explicit TestWorld(const std::string& name) {
-    dir = std::filesystem::temp_directory_path() / ("playroom-render-" + name);
+    // The process id keeps test runs of several checkouts at once apart.
+    dir = std::filesystem::temp_directory_path() / ("playroom-render-" + name + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     engine = std::make_unique<Engine>(registry, EngineConfig{dir, dir, 1}, ads, audio);
     scene = std::make_unique<Scene>(*engine, 0, "test");

@@ -6,7 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "support/TinyScene.h"
-#include "typing/PictureWordGame.h"
+#include "typing/WordTypingGame.h"
 
 namespace playroom::testing {
 namespace {
@@ -40,7 +40,7 @@ class WordDraw : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(WordDraw, EveryWordCanComeNextAndTheSameOneAgain) {
   TinyScene t({twoWordScene(GetParam())});
   t.frames(1);
-  auto* game = t.object("GameManager").get<PictureWordGame>();
+  auto* game = t.object("GameManager").get<WordTypingGame>();
   ASSERT_NE(game, nullptr);
   std::set<int> drawn;
   bool repeated = false;
@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Games, WordDraw,
                                                     R"(, "allScrambles": "Pictures", "startPanel": "Panel", "gameoverPanel": "Panel")",
                                                     R"(, {"name": "Clock", "scripts": {"Timer": {}}})"},
                                            DrawCase{"Spelling", "GameManager9",
-                                                    R"(, "allSpellings": "Pictures", "gameOverPanel": "Panel")", ""}),
+                                                    R"(, "allSpellings": "Pictures", "gameOverPanel": "Panel")", ""},
+                                           DrawCase{"Race", "GameManager10",
+                                                    R"(, "startPanel": "Panel", "carRed": "Panel", "carGreen": "Panel", "gameOverPanel": "Panel")",
+                                                    ""}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

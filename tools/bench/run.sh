@@ -4,9 +4,9 @@
 # of one headless frame. Prints the goals and whether each is met; exit 1 if one is not.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/setup.sh tuxtype
+bash tools/setup.sh test tuxtype
 build=build/bench
-cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_TESTS=OFF >/dev/null
+cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPLAYROOM_BENCH=ON >/dev/null
 cmake --build $build --target playroom playroom_frame_bench first_frame_probe first_frame_launch bare_sdl
 runs=${RUNS:-15}
 
@@ -24,7 +24,7 @@ launch=$build/tools/bench/first_frame_launch
 tux=$(mktemp -d)/tuxtype
 cp "$(command -v tuxtype || echo /usr/games/tuxtype)" "$tux"
 export HOME=$(mktemp -d)  # Tux Typing writes its settings there
-programs=("bare_sdl|$build/tools/bench/bare_sdl" "playroom|$build/playroom" "tuxtype|$tux --window")
+programs=("bare_sdl|$build/tools/bench/bare_sdl" "playroom|$build/bin/playroom" "tuxtype|$tux --window")
 
 # One warm-up run each, then the programs in turn, so that a slow spell of the machine
 # falls on all of them alike.

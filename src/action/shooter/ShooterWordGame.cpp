@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
-#include "platform/services/Random.h"
 #include "platform/parts/Sprite.h"
 
 namespace playroom {
@@ -16,9 +15,7 @@ void ShooterWordGame::shooterFields(FieldVisitor& f) {
 
 void ShooterWordGame::startShooter() {
   IntLettersPressed();
-  readWords();
-  for (GameObject* w : WordsContainer) need(w, "word").setActive(false);
-  if (WordIndex >= 0 && static_cast<size_t>(WordIndex) < WordsContainer.size()) currentWord().setActive(true);
+  readWordsShowingCurrent();
   WordGenerationFun();
   wireHomeButton();
 }
@@ -34,23 +31,11 @@ void ShooterWordGame::onMatch(GameObject& tile) {
   if (letterIndex <= 0) startRoutine(WaitForPlaySound());
 }
 
-GameObject& ShooterWordGame::currentWord() const {
-  if (WordIndex < 0 || static_cast<size_t>(WordIndex) >= WordsContainer.size()) throw MissingReference("word index");
-  return need(WordsContainer[static_cast<size_t>(WordIndex)], "word");
-}
-
-int ShooterWordGame::drawWordIndex() {
-  // Every word, the last one included, can come next (the same word too).
-  return random().range(0, static_cast<int>(WordsContainer.size()));
-}
-
 Routine ShooterWordGame::WaitForPlaySound() {
   co_await WaitSeconds{0.5};
-  currentWord().setActive(false);
   isDone = true;
-  WordIndex = drawWordIndex();
-  currentWord().setActive(true);
-  WordGenerationFun();
+  // Every word, the last one included, can come next (the same word too).
+  moveToWord(anyWordIndex());
 }
 
 }  // namespace playroom

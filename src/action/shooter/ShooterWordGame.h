@@ -27,10 +27,6 @@ class ShooterWordGame : public WordTypingGame {
   Variant variant() const override { return Variant::FirstMatch; }
   WordSetup wordSetup() const override { return {WordSetup::Cursor::FirstTile, {}, Color::opaqueBlack()}; }
   void onMatch(GameObject& tile) final;
-
- private:
-  GameObject& currentWord() const;  // WordsContainer[WordIndex]
-  int drawWordIndex();
 };
 
 }  // namespace playroom

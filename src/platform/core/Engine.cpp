@@ -53,7 +53,7 @@ void Engine::loadSceneNow(int number) {
   ads_.sceneLoaded(number);
 }
 
-void Engine::checkAllScenes() {
+std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() const {
   std::set<int> numbers;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
@@ -62,8 +62,12 @@ void Engine::checkAllScenes() {
         std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
       numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
   }
+  std::vector<std::unique_ptr<Scene>> built;
   for (int n : numbers)
-    if (std::filesystem::path file = sceneFile(n); !file.empty()) SceneLoader(*this).load(n, file);
+    // Built only: without endBuild no script claims its instance, wakes or starts.
+    if (std::filesystem::path file = sceneFile(n); !file.empty())
+      built.push_back(SceneLoader(const_cast<Engine&>(*this)).load(n, file));
+  return built;
 }
 
 void Engine::requestLoad(int number) {

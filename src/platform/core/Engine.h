@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/AdsClient.h"
 #include "platform/services/Assets.h"
@@ -56,9 +57,11 @@ class Engine {
   // Loads a scene at once (start-up, tests). Throws SceneError for bad scene data.
   void loadSceneNow(int number);
   // Builds every scene of the data folder without starting it, so that a broken install
-  // fails at start with the SceneError instead of when the child opens that game (a few
-  // milliseconds for all of them). No script runs.
-  void checkAllScenes();
+  // fails at start with the SceneError instead of when the child opens that game. No
+  // script runs and nothing of this engine changes; the scenes come back built, none in
+  // play, for the caller to drop (on the thread that runs the game: their end touches
+  // the scripts' static state).
+  std::vector<std::unique_ptr<Scene>> checkAllScenes() const;
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
   // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number);

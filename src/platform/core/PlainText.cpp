@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace playroom {
 
@@ -9,8 +11,20 @@ std::optional<double> parseDecimal(std::string_view t) {
   if (t.empty()) return std::nullopt;
   if (t.front() == '+') t.remove_prefix(1);  // from_chars takes no plus sign
   double v = 0;
+#ifdef __EMSCRIPTEN__
+  // The browser's C++ library has no floating from_chars; its C library's strtod knows no
+  // locale but the C one. Only the characters from_chars takes reach it, so that hex,
+  // spaces and words are refused alike.
+  for (char c : t)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nullopt;
+  std::string text(t);
+  char* end = nullptr;
+  v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+#else
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+#endif
   return v;
 }
 

@@ -45,6 +45,12 @@ void RoutineScheduler::start(Behaviour& owner, Routine routine, double now, uint
   }
   step(e);
   if (!schedule(e, now, frame)) return;
+  // Its first steps took the owner out of play (or it was never in play): it ends now,
+  // as it would have had it been listed already.
+  if (!ownerInPlay(&owner) || owner.switchedOff()) {
+    e.handle.destroy();
+    return;
+  }
   // While resuming, entries_ must not grow: the loop holds an index into it.
   (resuming_ ? started_ : entries_).push_back(e);
 }

@@ -1,10 +1,9 @@
 #include "platform/core/Scene.h"
 
-#include "platform/core/ScriptCall.h"
-
 #include <algorithm>
 #include <atomic>
 
+#include "platform/core/ScriptCall.h"
 #include "platform/parts/Camera.h"
 #include "platform/physics/Physics2D.h"
 

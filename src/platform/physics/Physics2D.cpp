@@ -330,6 +330,8 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
       jointByPart[&j] = r;
     }
     b2WheelJoint& w = *r->joint;
+    w.EnableLimit(j.useLimits);
+    if (j.useLimits) w.SetLimits(std::min(j.lowerTranslation, j.upperTranslation), std::max(j.lowerTranslation, j.upperTranslation));
     w.EnableMotor(j.useMotor);
     w.SetMotorSpeed(j.motorSpeed * kDegToRad);
     w.SetMaxMotorTorque(j.maxMotorTorque);

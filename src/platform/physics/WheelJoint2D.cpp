@@ -14,6 +14,9 @@ void WheelJoint2D::fields(FieldVisitor& v) {
   v("maxMotorTorque", maxMotorTorque);
   v("frequency", frequency);
   v("dampingRatio", dampingRatio);
+  v("useLimits", useLimits);
+  v("lowerTranslation", lowerTranslation);
+  v("upperTranslation", upperTranslation);
   v("breakTorque", breakTorque);
   v.state("broken", broken_);
 }

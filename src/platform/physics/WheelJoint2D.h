@@ -23,7 +23,11 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
   float maxMotorTorque = 10000;
   float frequency = 2;         // suspension spring in hertz; 0 leaves the wheel free on the axis
   float dampingRatio = 0.7f;
-  // The joint breaks for good when the motor needs more torque than this.
+  // Stops for the wheel's travel along the axis, measured from the anchor (either order).
+  bool useLimits = false;
+  float lowerTranslation = 0, upperTranslation = 0;
+  // The joint breaks for good when, after a step, the motor's torque exceeded this (a
+  // motor that is off exerts none).
   float breakTorque = std::numeric_limits<float>::infinity();
 
   bool broken() const { return broken_; }

@@ -1,6 +1,9 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/ImageFiles.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/render/SystemFonts.h"
+#endif
 #include "platform/services/DataFile.h"
 
 #include <algorithm>
@@ -16,12 +19,12 @@ namespace {
 
 constexpr size_t kMaxTexts = 400;   // changing labels (scores) must not pile up forever
 constexpr size_t kMaxShapes = 300;  // rounded rects come in many sizes
+constexpr size_t kMaxTextBytes = 4096;  // as for texts in scene data
 constexpr size_t kVectorSizesKept = 3;  // per picture: enough for a picture drawn twice
 // Vector textures of a zoomed page in a big window are large: past this many pixels in
 // all, only each picture's newest size is kept.
 constexpr int64_t kVectorPixelBudget = int64_t(48) << 20;
 constexpr int kMaxRasterSide = 4096;
-constexpr size_t kMaxTextBytes = 4096;  // as for texts in scene data
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -43,8 +46,27 @@ FontFiles FontFiles::standard() {
     f.bold = d + "/Andika-Bold.ttf";
     f.regular = d + "/Andika-Regular.ttf";
     f.emoji = d + "/NotoColorEmoji.ttf";
+    return f;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's fonts are preloaded into its file system.
+  f.bold = "/fonts/Andika-Bold.ttf";
+  f.regular = "/fonts/Andika-Regular.ttf";
+  f.emoji = "/fonts/NotoColorEmoji.ttf";
   return f;
+#else
+  // Fontconfig knows where this system keeps them; once per process, since a look-up
+  // loads its whole configuration.
+  static const FontFiles found = [] {
+    FontFiles d;
+    SystemFonts fonts;
+    d.bold = fonts.find("Andika", "Bold").value_or(d.bold);
+    d.regular = fonts.find("Andika", "Regular").value_or(d.regular);
+    d.emoji = fonts.find("Noto Color Emoji", "Regular").value_or(d.emoji);
+    return d;
+  }();
+  return found;
+#endif
 }
 
 std::string FontFiles::missing() const {
@@ -293,12 +315,9 @@ const std::string& TextureCache::vectorText(const std::string& key) {
     warnOnce("no image file " + relative);
     return art.text;
   }
-  SDL_RWops* rw = SDL_RWFromFile(path->string().c_str(), "rb");
-  size_t size = 0;
-  void* bytes = rw ? SDL_LoadFile_RW(rw, &size, 1) : nullptr;
-  if (!bytes) warnOnce("cannot read image " + path->string() + ": " + SDL_GetError());
-  else art.text.assign(static_cast<const char*>(bytes), size);
-  SDL_free(bytes);
+  std::string why;
+  if (auto text = readDataFile(*path, DataFileLimits::kPictureBytes, &why)) art.text = std::move(*text);
+  else warnOnce("cannot read image " + path->string() + ": " + why);
   return art.text;
 }
 

@@ -27,8 +27,9 @@
 
 namespace playroom::render {
 
-// The fonts: Debian's fonts-sil-andika and fonts-noto-color-emoji where they install
-// them, or the same file names in the folder PLAYROOM_FONT_DIR names.
+// The fonts: Andika and Noto Color Emoji where fontconfig finds them, else where
+// Debian's fonts-sil-andika and fonts-noto-color-emoji install them, or the same file
+// names in the folder PLAYROOM_FONT_DIR names.
 struct FontFiles {
   std::string bold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
   std::string regular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";

@@ -1,8 +1,7 @@
 #include "platform/scene/FieldReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/PartReference.h"
@@ -10,6 +9,7 @@
 #include "platform/parts/Sprite.h"
 #include "platform/physics/ConvexPieces.h"
 #include "platform/services/Assets.h"
+#include "platform/services/DataFile.h"
 #include "platform/vector/SvgRegion.h"
 
 namespace playroom {
@@ -186,9 +186,9 @@ svg::SvgRegion FieldReader::loadRegion(const std::string& name, const JsonSpot& 
   std::string file, id, why;
   if (!svg::splitRegionName(name, file, id)) s.fail("expected region:FILE.svg#ID, got \"region:" + name + "\"");
   checkAsset(file, s, false);
-  std::ifstream in(*assets_.find(file), std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto region = svg::SvgRegion::make(text, id, &why);
+  std::optional<std::string> text = readDataFile(*assets_.find(file), DataFileLimits::kPictureBytes, &why);
+  if (!text) s.fail(file + ": " + why);
+  auto region = svg::SvgRegion::make(*text, id, &why);
   if (!region) s.fail(file + ": " + why);
   return std::move(*region);
 }

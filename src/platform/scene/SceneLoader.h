@@ -43,9 +43,6 @@ class SceneLoader {
   // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
 
-  // Builds the scene without waking its scripts (the engine wakes them once the old scene
-  // has ended), so a load alone is also a check of the data that leaves the engine and
-  // the scripts' static state untouched.
   std::unique_ptr<Scene> load(int number, const std::filesystem::path& file);
   // Parses one JSON file (a regular file of bounded size, see DataFile.h); malformed
   // JSON becomes a SceneError with line and column.

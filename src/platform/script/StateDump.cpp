@@ -1,7 +1,9 @@
 #include "platform/script/StateDump.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
@@ -16,10 +18,34 @@ namespace playroom {
 using nlohmann::json;
 
 double shortestDecimal(float v) {
+#ifdef __EMSCRIPTEN__
+  return shortestDecimalByPrintf(v);
+#else
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
   *res.ptr = '\0';
   return std::strtod(buf, nullptr);
+#endif
+}
+
+double shortestDecimalByPrintf(float v) {
+  // As to_chars writes a float with no format given: the shortest form that reads back
+  // to v, in fixed or scientific notation, whichever is shorter (fixed on a tie). Fixed
+  // keeps every digit before the point, so a large whole number reads back exactly.
+  if (v != v) return static_cast<double>(v);
+  double d = static_cast<double>(v);
+  char sci[48], fixed[96];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, d);
+    if (std::strtof(sci, nullptr) == v) break;
+  }
+  int sciLength = static_cast<int>(std::strlen(sci));
+  for (int decimals = 0;; ++decimals) {
+    int n = std::snprintf(fixed, sizeof fixed, "%.*f", decimals, d);
+    if (n < 0 || n > sciLength) break;
+    if (std::strtof(fixed, nullptr) == v) return std::strtod(fixed, nullptr);
+  }
+  return std::strtod(sci, nullptr);
 }
 
 namespace {

@@ -16,5 +16,7 @@ nlohmann::json dumpState(const Engine& engine);
 
 // A float as the shortest decimal that reads back to it (0.1f prints as 0.1).
 double shortestDecimal(float v);
+// The same without std::to_chars for floats, which the browser's C++ library lacks.
+double shortestDecimalByPrintf(float v);
 
 }  // namespace playroom

@@ -69,9 +69,19 @@ std::string Assets::locate(std::string_view rel, size_t maxBytes, std::filesyste
 
 std::string Assets::problem(std::string_view rel, size_t maxBytes) const { return locate(rel, maxBytes, nullptr); }
 
+std::string Assets::soundPath(std::string_view clip) const {
+  // The build stores its sounds as Ogg Vorbis; scene data names them as the WAV files
+  // they are spoken or synthesized into, so either name finds the stored sound.
+  std::string path = "sounds/" + std::string(clip);
+  constexpr std::string_view kWav = ".wav";
+  if (!path.ends_with(kWav) || locate(path, DataFileLimits::kSoundBytes, nullptr) != "no such file") return path;
+  std::string ogg = path.substr(0, path.size() - kWav.size()) + ".ogg";
+  return locate(ogg, DataFileLimits::kSoundBytes, nullptr) == "no such file" ? path : ogg;
+}
+
 std::string Assets::soundProblem(std::string_view clip) const {
   if (std::string why = unsafeReason(clip); !why.empty()) return why;
-  return locate("sounds/" + std::string(clip), DataFileLimits::kSoundBytes, nullptr);
+  return locate(soundPath(clip), DataFileLimits::kSoundBytes, nullptr);
 }
 
 std::optional<std::filesystem::path> Assets::find(std::string_view rel, size_t maxBytes) const {
@@ -82,7 +92,7 @@ std::optional<std::filesystem::path> Assets::find(std::string_view rel, size_t m
 
 std::optional<std::filesystem::path> Assets::findSound(std::string_view clip) const {
   if (!unsafeReason(clip).empty()) return std::nullopt;
-  return find("sounds/" + std::string(clip), DataFileLimits::kSoundBytes);
+  return find(soundPath(clip), DataFileLimits::kSoundBytes);
 }
 
 }  // namespace playroom

@@ -28,7 +28,8 @@ class Assets {
   // The file under the data folder, then under the generated folder, if it can be used.
   std::optional<std::filesystem::path> find(std::string_view relative,
                                             size_t maxBytes = DataFileLimits::kPictureBytes) const;
-  // Sounds live under "sounds/" in either folder.
+  // Sounds live under "sounds/" in either folder; a clip "x.wav" is also found stored
+  // as "x.ogg".
   std::optional<std::filesystem::path> findSound(std::string_view clip) const;
   // An empty text when the file, with its links followed, lies inside one of the two
   // folders; else the reason.
@@ -36,6 +37,7 @@ class Assets {
 
  private:
   std::string locate(std::string_view relative, size_t maxBytes, std::filesystem::path* found) const;
+  std::string soundPath(std::string_view clip) const;  // under "sounds/", as stored
 
   std::filesystem::path data_, generated_;
   std::filesystem::path realData_, realGenerated_;  // with links resolved

@@ -1,0 +1,49 @@
+#include "app/PageRun.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/WindowSession.h"
+#include "platform/script/StateDump.h"
+
+namespace playroom {
+
+namespace {
+// The page's one game; it lives as long as the page does.
+WindowSession* session = nullptr;
+
+void browserFrame(void*) {
+  static bool first = true;
+  if (!session->hidden() && !session->playFrame()) emscripten_cancel_main_loop();
+  if (first) {
+    first = false;
+    // For the page and its tests: the first frame is on the canvas.
+    EM_ASM(if (window.playroom) window.playroom.firstFrameMs = performance.now(););
+  }
+}
+}  // namespace
+
+int runInPage(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
+  int exitCode = 0;
+  std::unique_ptr<WindowSession> s = WindowSession::open(o, registry, config, &exitCode);
+  if (!s) return exitCode;
+  session = s.release();
+  // 0 frames per second: the browser's own pace (requestAnimationFrame). The call does
+  // not return: main's frame ends here and the browser takes over.
+  emscripten_set_main_loop_arg(browserFrame, nullptr, 0, 1);
+  return 0;
+}
+
+}  // namespace playroom
+
+// The state of the running game as one line of JSON, the same as a script's `dump`:
+// how the page's tests see what a tap or a key did.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* playroom_dump() {
+  static std::string line;
+  line = playroom::session ? playroom::dumpState(playroom::session->engine()).dump() : std::string("null");
+  return line.c_str();
+}
+
+#endif

@@ -1,0 +1,144 @@
+#include "app/WindowSession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#ifndef __EMSCRIPTEN__
+#include <stdexcept>
+#include <thread>
+#endif
+
+#include <SDL.h>
+#include <locale.h>
+
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/script/ScriptedRun.h"
+#include "platform/window/QuietDesktop.h"
+
+namespace playroom {
+
+void traceStartup(const char* step) {
+  static const bool on = std::getenv("PLAYROOM_STARTUP_TRACE") != nullptr;
+  static const auto t0 = std::chrono::steady_clock::now();
+  if (on)
+    std::fprintf(stderr, "startup %7.2f ms  %s\n",
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), step);
+}
+
+WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config)
+    : options_(options),
+      engine_(registry, config, options.script.empty() ? static_cast<AdsClient&>(houseAds_) : recording_, audio_) {
+  engine_.events().enabled = !options.script.empty();
+}
+
+std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
+                                                   const EngineConfig& config, int* exitCode) {
+  quietDesktopServices();  // sets the environment: before the second thread starts
+  std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
+  Engine& engine = s->engine_;
+  traceStartup("engine");
+  // The scene and the pictures and texts of its first frame are made while the window
+  // opens: on a second thread on the desktop, where the two take about as long and the
+  // window spends much of its time waiting for the display server; before it in the
+  // browser, which has no threads for us.
+  std::unique_ptr<render::SceneRenderer> prepared;
+  std::exception_ptr failed;
+  s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
+  auto prepare = [&] {
+    try {
+      // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
+      // here, beside the window opening. Without its fonts the game shows no letters at
+      // all: the one missing or damaged is named and the game stops.
+      if (std::string problem = render::FontFiles::standard().problem(); !problem.empty())
+        throw std::runtime_error(problem);
+      engine.loadSceneNow(o.scene);
+      traceStartup("scene loaded");
+      if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
+        prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
+        prepared->setPrepareSize(o.width, o.height);
+        prepared->draw(engine);
+        traceStartup("first frame prepared");
+      }
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  };
+  std::string error;
+#ifdef __EMSCRIPTEN__
+  prepare();
+  bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
+#else
+  std::thread preparing([&] {
+    // SDL, opening the window meanwhile, switches the process's locale to the user's
+    // and back (for the X input method): this thread keeps the C locale throughout.
+    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale) uselocale(cLocale);
+    prepare();
+    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    if (cLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(cLocale);
+    }
+  });
+  bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
+  preparing.join();
+#endif
+  traceStartup("window open");
+  if (failed) std::rethrow_exception(failed);
+  if (!opened) {
+    std::cerr << "playroom: cannot open a window: " << error << '\n';
+    *exitCode = 1;
+    return nullptr;
+  }
+  s->window_.adoptPrepared(std::move(prepared));
+  traceStartup("textures made");
+  s->clock_.resume();
+  return s;
+}
+
+void WindowSession::sceneCheckDone() {
+  if (!check_) return;
+  check_->wait();
+  check_.reset();
+  traceStartup("scenes checked");
+}
+
+int WindowSession::runScript() {
+  sceneCheckDone();
+  audio_.open();
+  ScriptedRun run(
+      engine_, options_.dt,
+      [&] {
+        if (!window_.pumpEvents(engine_)) engine_.quit();
+        engine_.frame(options_.dt);
+        window_.present(engine_);
+      },
+      [&](const std::filesystem::path& p, std::string* err) { return render::writeScreenshot(engine_, p, err); });
+  return run.runFile(options_.script, std::cout, std::cerr);
+}
+
+bool WindowSession::playFrame() {
+  if (engine_.quitRequested() || !window_.pumpEvents(engine_)) return false;
+  double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
+  engine_.frame(dt);
+  window_.present(engine_);
+  if (first_) {
+    traceStartup("first frame shown");
+    first_ = false;
+    sceneCheckDone();
+    if (options_.firstFrameExit) return false;
+    audio_.open();  // after the first frame, so the menu shows without waiting for it
+  }
+  return !engine_.quitRequested();
+}
+
+bool WindowSession::waitWhileHidden() {
+  if (!window_.waitWhileHidden(engine_)) return false;
+  clock_.resume();
+  return true;
+}
+
+}  // namespace playroom

@@ -1,0 +1,56 @@
+#pragma once
+// One run in a real window: its ads client, audio, engine and window, opened with the
+// scene's first frame prepared. The desktop loop and the browser's frame callback both
+// drive it, one frame at a time.
+#include <memory>
+
+#include "app/Options.h"
+#include "platform/ads/HouseAdsClient.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/scene/BackgroundSceneCheck.h"
+#include "platform/window/GameWindow.h"
+
+namespace playroom {
+
+class WindowSession {
+ public:
+  // Loads the start scene and opens the window. On failure says why on stderr, sets
+  // exitCode and returns null; throws SceneError for bad scene data.
+  static std::unique_ptr<WindowSession> open(const AppOptions& options, const ScriptRegistry& registry,
+                                             const EngineConfig& config, int* exitCode);
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
+
+  // The options' script drives the window; returns the exit code.
+  int runScript();
+  // One frame of play, timed by the frame clock (or the fixed frame time). False when
+  // the game is over: it quit, the window closed, or the first frame was all it wanted.
+  bool playFrame();
+  // Minimized or hidden: sleeps until the window shows again (desktop only).
+  bool hidden() const { return window_.hidden(); }
+  bool waitWhileHidden();
+  const Engine& engine() const { return engine_; }
+
+ private:
+  WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config);
+  // The check of every scene, started as the window opens, must be done before the
+  // script runs or play goes on past the first frame (throws its SceneError).
+  void sceneCheckDone();
+
+  AppOptions options_;
+  HouseAdsClient houseAds_;
+  RecordingAdsClient recording_;
+  MixerAudio audio_;
+  Engine engine_;
+  GameWindow window_;
+  std::unique_ptr<BackgroundSceneCheck> check_;
+  FrameClock clock_;
+  bool first_ = true;
+};
+
+// PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up.
+void traceStartup(const char* step);
+
+}  // namespace playroom
