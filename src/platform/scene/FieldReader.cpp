@@ -1,6 +1,7 @@
 #include "platform/scene/FieldReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/PartReference.h"
