@@ -2,6 +2,7 @@
 
 #include "action/ActionScripts.h"
 #include "coloring/ColoringScripts.h"
+#include "matching/MatchingScripts.h"
 #include "menu/MenuScripts.h"
 #include "typing/TypingScripts.h"
 
@@ -11,6 +12,7 @@ void registerAllScripts(ScriptRegistry& r) {
   registerMenuScripts(r);
   registerTypingScripts(r);
   registerActionScripts(r);
+  registerMatchingScripts(r);
   registerColoringScripts(r);
 }
 

@@ -13,6 +13,7 @@ class SoundSource : public ComponentBase<SoundSource> {
   std::string clip;  // path under the sounds folders, e.g. "letters/a.wav"
   float volume = 1;
   void play();
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom
