@@ -11,7 +11,10 @@ Numbers the games rely on:
     by 1.0 and the current letter is found by exact equality), on half or whole units;
   - UFOs come in at random heights from -1 to 3 and the game ends at x = -12, the left
     edge of the UFO camera; aliens come in at the spawner's height and the game ends at
-    x = -10, where the aliens reach the child with the zapper.
+    x = -10, where the aliens reach the child with the zapper;
+  - the target speeds are for a five-year-old: typing a letter every 1.5 s, a child
+    clears eight targets or more in a game of over a minute (UFOs cross 21.5 units in
+    42 to 55 s, aliens 17.5 units in 51 to 67 s; they come every 2 to 4 and 1.5 to 3 s).
 """
 import copy
 import json
@@ -170,9 +173,9 @@ def night_sky():
 
 def ufo_scene():
     kinds = [
-        ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 1.5),
-        ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 1.3, scale=1.15),
-        ufo("UfoOrange", "#ff9f1c", "#d0700a", "#fff0c2", "🐵", 1.7, scale=0.9),
+        ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 0.45),
+        ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 0.39, scale=1.15),
+        ufo("UfoOrange", "#ff9f1c", "#d0700a", "#fff0c2", "🐵", 0.51, scale=0.9),
     ]
     return {
         "title": "UFO Words",
@@ -271,9 +274,9 @@ def player():
 
 def alien_scene():
     kinds = [
-        alien("AlienGreen", "#7ed957", "#4f9e32", 1, 1.0),
-        alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.85, scale=1.15),
-        alien("AlienBlue", "#5ec8ff", "#2f8fc2", 2, 1.15, scale=0.9),
+        alien("AlienGreen", "#7ed957", "#4f9e32", 1, 0.3),
+        alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.26, scale=1.15),
+        alien("AlienBlue", "#5ec8ff", "#2f8fc2", 2, 0.34, scale=0.9),
     ]
     return {
         "title": "Alien Words",
