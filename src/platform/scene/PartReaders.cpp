@@ -172,6 +172,7 @@ const json* readParts(JsonObjectReader& obj, GameObject& o, const Assets& assets
   part<SoundSource>(obj, "sound", o, [&](JsonObjectReader& r, SoundSource& s) {
     if (r.opt("clip", s.clip)) checkAsset(s.clip, r.spot().at("clip"), assets, true);
     r.opt("volume", s.volume);
+    r.opt("playOnEnable", s.playOnEnable);
   });
   part<ParticleEffect>(obj, "particles", o, [&](JsonObjectReader& r, ParticleEffect& p) {
     r.opt("count", p.count);
