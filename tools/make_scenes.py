@@ -138,6 +138,10 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     return panel
 
 
+# The end panel's cheer, played as the panel comes up.
+CHEER = {"clip": "effects/cheer.wav", "playOnEnable": True}
+
+
 def game_over_panel():
     return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#ff5a5f"), "RestartButton",
                       ("#3bceac", "Play again", 0.62, None), active=False)
@@ -179,7 +183,7 @@ def walk_scene():
             {"name": "WinParticles", "pos": [0, 3.4], "particles": {"count": 80, "speedMin": 4, "speedMax": 10, "lifetime": 2.0, "size": 0.45, "gravity": -7}},
             title("ABC Walk"),
             {"prefab": "keyboard"},
-            {"prefab": "game_over_panel", "overrides": restart_binding("GameManager")},
+            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding("GameManager")},
             {"prefab": "home_button"},
             {
                 "name": "GameManager",
@@ -209,7 +213,7 @@ def board_scene():
             {"name": "Alphabet", "children": tiles},
             title("ABC Board"),
             {"prefab": "keyboard"},
-            {"prefab": "game_over_panel", "overrides": restart_binding("GameManager2")},
+            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding("GameManager2")},
             {"prefab": "home_button"},
             {
                 "name": "GameManager",
