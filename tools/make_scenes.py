@@ -19,7 +19,8 @@ LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 
 # Bright letter colors, one per letter in turn (they repeat).
-RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8338ec", "#ff006e"]
+# Letter inks: each reads at 4.5:1 or more on white and on the pale strips and cards.
+RAINBOW = ["#c1121f", "#b34700", "#7a5c00", "#066a34", "#00707a", "#1d4ed8", "#6d28d9", "#b5179e"]
 
 
 # Where the files go: data/, or the folder given with --out.
@@ -177,6 +178,8 @@ def walk_scene():
         "title": "Alphabet walk",
         "objects": [
             camera(),
+            # A pale strip under the walking row, so that every letter stands out from the sky.
+            {"name": "Strip", "pos": [0, 1.3], "sprite": {"picture": "shape:rounded", "size": [17, 3.1], "fill": "#ffffff", "color": [1, 1, 1, 0.88], "order": -2}},
             {"name": "CursorBox", "pos": [0, 1.3], "sprite": {"picture": "shape:ring", "size": [2.9, 2.9], "fill": "#ff9f1c", "order": -1}},
             {"name": "Alphabet", "pos": [0, 1.3], "children": tiles},
             # Bursts above the game-over card, so the stars frame it rather than hide it.

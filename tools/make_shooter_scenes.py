@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_scenes import key_paths, read_out_dir, write  # noqa: E402
 
 # Letter colors once a letter is typed: deep enough to read on the white word plate.
-INKS = ["#e63946", "#f77f00", "#2a9d8f", "#3a86ff", "#8338ec", "#d62889", "#0ead69"]
+INKS = ["#c1121f", "#b34700", "#00707a", "#1d4ed8", "#6d28d9", "#b5179e", "#066a34"]
 
 UFO_WORDS = ["UFO", "SUN", "SKY", "FLY", "MOON", "STAR", "ZOOM", "SHIP", "BEAM", "GLOW", "COMET", "SPACE", "ORBIT"]
 ALIEN_WORDS = ["ZAP", "POP", "HOP", "FUN", "GOO", "BEEP", "BLOB", "JUMP", "WAVE", "HELLO", "GREEN", "SILLY", "HAPPY"]
@@ -55,8 +55,8 @@ def words(center_x, y, word_list):
 def word_strip(center_x, y, word_list, longest):
     """The plate behind the word, the cursor box and the words."""
     return [
-        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest + 1.2, 1.7], "#ffffff", order=3, color=[1, 1, 1, 0.92])},
-        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [1.0, 1.4], "#ffd23f", order=4)},
+        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest + 1.2, 1.7], "#ffffff", order=3)},
+        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [1.0, 1.4], "#fff0a8", order=4)},
         {"name": "Words", "children": words(center_x, y, word_list)},
     ]
 
