@@ -108,8 +108,22 @@ def home_button():
     }
 
 
+# Panels stay above the on-screen keyboard (its top is at UI y -1.375), so that a child
+# who only touches can type while a panel shows: the dimmed part covers the screen from
+# PANEL_BOTTOM up, and the card's content is lifted by PANEL_LIFT from the frame's center.
+PANEL_BOTTOM = -1.3
+PANEL_CENTER = (PANEL_BOTTOM + 5) / 2   # of the dimmed part, in UI y
+PANEL_LIFT = 1.6
+
+
+def panel_y(y):
+    """A y given from the frame's center, as a child of a panel's root."""
+    return round(y + PANEL_LIFT - PANEL_CENTER, 3)
+
+
 def card_panel(name, icons_name, icons, title_text, title_style, button_name, button, active=True):
-    """A dimmed screen with a card: an emoji line, a title and one big button.
+    """A dimmed screen above the keyboard with a card: an emoji line, a title and one big
+    button.
 
     title_style: (y, size, color); button: (fill, text, text size, onClick or None)."""
     title_y, title_size, title_color = title_style
@@ -122,14 +136,15 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
         click["onClick"] = on_click
     panel.update({
         "canvas": {},
-        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
+        "pos": [0, PANEL_CENTER],
+        "image": {"picture": "shape:rect", "size": [16, 5 - PANEL_BOTTOM], "fill": "#000000", "color": [1, 1, 1, 0.35]},
         "children": [
-            {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": icons_name, "pos": [0, 2.1], "label": {"text": icons, "size": 1.1, "emoji": True}},
-            {"name": "Title", "pos": [0, title_y], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
+            {"name": "Card", "pos": [0, panel_y(0.4)], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": icons_name, "pos": [0, panel_y(2.1)], "label": {"text": icons, "size": 1.1, "emoji": True}},
+            {"name": "Title", "pos": [0, panel_y(title_y)], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
             {
                 "name": button_name,
-                "pos": [0, -1.1],
+                "pos": [0, panel_y(-1.1)],
                 "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": fill},
                 "button": click,
                 "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],

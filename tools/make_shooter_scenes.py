@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import key_paths, read_out_dir, write  # noqa: E402
+from make_scenes import PANEL_BOTTOM, PANEL_CENTER, PANEL_LIFT, key_paths, panel_y, read_out_dir, write  # noqa: E402
 
 # Letter colors once a letter is typed: deep enough to read on the white word plate.
 INKS = ["#c1121f", "#b34700", "#00707a", "#1d4ed8", "#6d28d9", "#b5179e", "#066a34"]
@@ -92,13 +92,16 @@ def start_panel(title, emoji, hint, spawner, script):
     return {
         "name": "StartPanel",
         "canvas": {},
-        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.3]},
+        "pos": [0, PANEL_CENTER],
+        "image": {"picture": "shape:rect", "size": [16, 5 - PANEL_BOTTOM], "fill": "#000000", "color": [1, 1, 1, 0.3]},
         "children": [
-            {"name": "Card", "pos": [0, 0.3], "image": {"picture": "shape:rounded", "size": [9, 6.2], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": "Picture", "pos": [0, 2.25], "label": {"text": emoji, "size": 1.3, "emoji": True}},
-            {"name": "Title", "pos": [0, 0.95], "label": {"text": title, "size": 0.95, "bold": True, "color": "#3a86ff"}},
-            {"name": "Hint", "pos": [0, 0.05], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
-            button("StartButton", [0, -1.5], [5, 1.7], "#0ead69", "Start", binding(spawner, script, "StartGame"), 0.8),
+            # Between the word plate and the keyboard: the child sees the word and can
+            # type it before the start.
+            {"name": "Card", "pos": [0, panel_y(0.75 - PANEL_LIFT)], "image": {"picture": "shape:rounded", "size": [9, 4.1], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": "Picture", "pos": [0, panel_y(2.1 - PANEL_LIFT)], "label": {"text": emoji, "size": 0.85, "emoji": True}},
+            {"name": "Title", "pos": [0, panel_y(1.2 - PANEL_LIFT)], "label": {"text": title, "size": 0.85, "bold": True, "color": "#1d4ed8"}},
+            {"name": "Hint", "pos": [0, panel_y(0.4 - PANEL_LIFT)], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
+            button("StartButton", [0, panel_y(-0.55 - PANEL_LIFT)], [4.4, 1.2], "#087f3e", "Start", binding(spawner, script, "StartGame"), 0.75),
         ],
     }
 
@@ -114,9 +117,9 @@ def game_over_panel(title, stars, restart, home):
             {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
                 "Stars": {"label": {"text": stars}},
                 "Title": {"label": {"text": title, "size": 0.8}},
-                "RestartButton": {"pos": [-2.05, -1.1], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
+                "RestartButton": {"pos": [-2.05, panel_y(-1.1)], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
             }},
-            button("HomeButton", [2.05, -1.1], [3.7, 1.5], "#3a86ff", "Home", home),
+            button("HomeButton", [2.05, round(-1.1 + PANEL_LIFT, 3)], [3.7, 1.5], "#1d4ed8", "Home", home),
         ],
     }
 
@@ -315,7 +318,7 @@ def alien_scene():
             {"prefab": "keyboard"},
             driver("GameManager7", "ShotSound"),
             start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),
-            game_over_panel("The aliens came to play!", "👾🎈👾", binding("AlienSpawner", "ZombiesGenerator", "RestartGame"),
+            game_over_panel("Aliens came to play!", "👾🎈👾", binding("AlienSpawner", "ZombiesGenerator", "RestartGame"),
                             binding("GameManager", "GameManager7", "HomeButtonFun")),
             # Last, so that it stays on top of the panels and can always be pressed.
             {"prefab": "home_button"},
