@@ -116,16 +116,17 @@ PANEL_CENTER = (PANEL_BOTTOM + 5) / 2   # of the dimmed part, in UI y
 PANEL_LIFT = 1.6
 
 
-def panel_y(y):
+def panel_y(y, above_keyboard=True):
     """A y given from the frame's center, as a child of a panel's root."""
-    return round(y + PANEL_LIFT - PANEL_CENTER, 3)
+    return round(y + PANEL_LIFT - PANEL_CENTER, 3) if above_keyboard else y
 
 
-def card_panel(name, icons_name, icons, title_text, title_style, button_name, button, active=True):
-    """A dimmed screen above the keyboard with a card: an emoji line, a title and one big
-    button.
+def card_panel(name, icons_name, icons, title_text, title_style, button_name, button, active=True, above_keyboard=False):
+    """A dimmed screen with a card: an emoji line, a title and one big button; in the
+    typing games (`above_keyboard`) all of it above the keyboard.
 
     title_style: (y, size, color); button: (fill, text, text size, onClick or None)."""
+    k = above_keyboard
     title_y, title_size, title_color = title_style
     fill, text, text_size, on_click = button
     panel = {"name": name}
@@ -134,17 +135,18 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     click = {"size": [4.2, 1.5]}
     if on_click:
         click["onClick"] = on_click
+    panel.update({"canvas": {}})
+    if k:
+        panel["pos"] = [0, PANEL_CENTER]
     panel.update({
-        "canvas": {},
-        "pos": [0, PANEL_CENTER],
-        "image": {"picture": "shape:rect", "size": [16, 5 - PANEL_BOTTOM], "fill": "#000000", "color": [1, 1, 1, 0.35]},
+        "image": {"picture": "shape:rect", "size": [16, 5 - PANEL_BOTTOM if k else 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
         "children": [
-            {"name": "Card", "pos": [0, panel_y(0.4)], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": icons_name, "pos": [0, panel_y(2.1)], "label": {"text": icons, "size": 1.1, "emoji": True}},
-            {"name": "Title", "pos": [0, panel_y(title_y)], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
+            {"name": "Card", "pos": [0, panel_y(0.4, k)], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": icons_name, "pos": [0, panel_y(2.1, k)], "label": {"text": icons, "size": 1.1, "emoji": True}},
+            {"name": "Title", "pos": [0, panel_y(title_y, k)], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
             {
                 "name": button_name,
-                "pos": [0, panel_y(-1.1)],
+                "pos": [0, panel_y(-1.1, k)],
                 "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": fill},
                 "button": click,
                 "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
@@ -160,7 +162,7 @@ CHEER = {"clip": "effects/cheer.wav", "playOnEnable": True}
 
 def game_over_panel():
     return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#ff5a5f"), "RestartButton",
-                      ("#3bceac", "Play again", 0.62, None), active=False)
+                      ("#3bceac", "Play again", 0.62, None), active=False, above_keyboard=True)
 
 
 def title(text):

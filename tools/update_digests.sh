@@ -5,11 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake --build "$build" --target playroom >/dev/null
+bin=$build/bin/playroom
+[ -x "$bin" ] || bin=$build/playroom
 out=tests/determinism/digests.txt
 echo "# scene digest of the dump output of tests/determinism/NN.script (tools/update_digests.sh)" > "$out"
 for script in tests/determinism/*.script; do
   n=$(basename "$script" .script)
-  digest=$("$build/playroom" --headless --scene "$((10#$n))" --seed 7 --script "$script" | sha256sum | cut -d" " -f1)
+  digest=$("$bin" --headless --scene "$((10#$n))" --seed 7 --script "$script" | sha256sum | cut -d" " -f1)
   echo "$n $digest" >> "$out"
 done
 cat "$out"

@@ -50,11 +50,11 @@ versions() { apt-cache "${apt_opts[@]}" showsrc "$1" | sed -n 's/^Version: //p' 
 key=""
 declare -A version
 for p in "${sources[@]}"; do
-  version[$p]=$(versions "$p" | head -1)
+  version[$p]=$(versions "$p" | sed -n 1p)
   [ -n "${version[$p]}" ] || { echo "web: no source package $p in Debian's archive" >&2; exit 1; }
   key+="$p=${version[$p]};"
 done
-key+="emcc=$(emcc --version | head -1)"
+key+="emcc=$(emcc --version 2>/dev/null | sed -n 1p)"
 src=$cache/src
 
 fetch() {  # fetch PACKAGE: unpacks its source into $src/PACKAGE, trying older versions when one is missing

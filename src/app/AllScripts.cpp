@@ -1,6 +1,7 @@
 #include "app/AllScripts.h"
 
 #include "action/ActionScripts.h"
+#include "matching/MatchingScripts.h"
 #include "menu/MenuScripts.h"
 #include "typing/TypingScripts.h"
 
@@ -10,6 +11,7 @@ void registerAllScripts(ScriptRegistry& r) {
   registerMenuScripts(r);
   registerTypingScripts(r);
   registerActionScripts(r);
+  registerMatchingScripts(r);
 }
 
 }  // namespace playroom

@@ -143,9 +143,13 @@ TEST(Cli, AMissingStartSceneIsAnError) {
 }
 
 TEST(Cli, AGameNotBuiltYetSaysSoAndStaysOnTheMenu) {
+  // A data folder with the menu alone, so the test holds whichever games exist.
   TempDir t;
+  std::filesystem::create_directories(t.path() / "data" / "scenes");
+  std::filesystem::copy_file(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes" / "00_menu.json",
+                             t.path() / "data" / "scenes" / "00_menu.json");
   auto script = t.write("s.txt", "click Games/Game15\ndump\n");
-  Result r = runPlayroom("--headless --script " + script.string());
+  Result r = runPlayroom("--headless --data " + (t.path() / "data").string() + " --script " + script.string());
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("game 15 is not built yet"), std::string::npos) << r.out;
   auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));

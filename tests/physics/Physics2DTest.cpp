@@ -196,6 +196,24 @@ TEST_F(PhysicsTest, OverlapPointFindsTheColliderInPlayUnderThePoint) {
   EXPECT_EQ(physics().overlapPoint({-3, 0}), nullptr);
 }
 
+// Without bodies the steps do nothing; the colliders still answer the point ray cast
+// where code moved them, and a body that comes into play later falls as usual.
+TEST_F(PhysicsTest, StaticCollidersAloneNeedNoStepsButStayQueryable) {
+  GameObject& g = ground();
+  run(10);
+  g.setLocalPosition({20, 0, 0});
+  run(10);
+  EXPECT_EQ(physics().overlapPoint({0, 0}), nullptr);
+  ASSERT_NE(physics().overlapPoint({20, 0}), nullptr);
+  g.setLocalPosition({0, 0, 0});
+  GameObject& c = crate({0, 3, 0});
+  run(150);
+  EXPECT_NEAR(c.position().y, 1.0f, 0.02f);
+  c.setActive(false);  // the last body leaves: taken out, then the steps rest again
+  run(2);
+  EXPECT_EQ(physics().overlapPoint({0, 3}), nullptr);
+}
+
 TEST_F(PhysicsTest, ObjectsMovedByCodeTakeTheirBodiesAlong) {
   GameObject& puck = box("Puck", {0, 0, 0}, {1, 1});
   auto& body = puck.add<Body2D>();

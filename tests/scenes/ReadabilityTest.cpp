@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,7 +187,19 @@ TEST_P(Readability, EveryTypedLetterStandsOut) {
   for (const Finding& f : check(*play.engine().scene())) ADD_FAILURE() << f.object << ": " << f.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedScenes, Readability, ::testing::Range(0, 11));
+// Every scene file in the data folder ("NN_name.json").
+std::vector<int> shippedScenes() {
+  std::vector<int> out;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes")) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) && e.path().extension() == ".json")
+      out.push_back(std::stoi(name.substr(0, 2)));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, Readability, ::testing::ValuesIn(shippedScenes()));
 
 }  // namespace
 }  // namespace playroom::testing

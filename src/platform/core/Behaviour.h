@@ -42,6 +42,7 @@ class Scene;
 class Behaviour : public Component {
  public:
   virtual const char* className() const = 0;
+  const char* partName() const override { return className(); }
 
   virtual void awake() {}
   virtual void onEnable() {}

@@ -17,6 +17,9 @@ class Component {
   // are kept as they are (they point into the same scene).
   virtual std::unique_ptr<Component> clone() const = 0;
 
+  // The name scene data and the dump give this part ("sprite", or a script's class).
+  virtual const char* partName() const = 0;
+
   // Scripts (Behaviour) say so, so that the runtime tells them apart without a cast.
   virtual bool isScript() const { return false; }
   // A part that acts by itself when its object comes into play (a sound that says its
@@ -45,6 +48,7 @@ class Component {
 template <class Derived>
 class ComponentBase : public Component {
  public:
+  const char* partName() const override { return Derived::kPartName; }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

@@ -53,7 +53,7 @@ void Engine::loadSceneNow(int number) {
   ads_.sceneLoaded(number);
 }
 
-std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() const {
+std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
   std::set<int> numbers;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
@@ -66,7 +66,7 @@ std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() const {
   for (int n : numbers)
     // Built only: without endBuild no script claims its instance, wakes or starts.
     if (std::filesystem::path file = sceneFile(n); !file.empty())
-      built.push_back(SceneLoader(const_cast<Engine&>(*this)).load(n, file));
+      built.push_back(SceneLoader(*this).load(n, file));
   return built;
 }
 

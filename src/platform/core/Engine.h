@@ -61,7 +61,7 @@ class Engine {
   // script runs and nothing of this engine changes; the scenes come back built, none in
   // play, for the caller to drop (on the thread that runs the game: their end touches
   // the scripts' static state).
-  std::vector<std::unique_ptr<Scene>> checkAllScenes() const;
+  std::vector<std::unique_ptr<Scene>> checkAllScenes();
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
   // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number);

@@ -1,7 +1,15 @@
 #pragma once
-// Scripts list their fields, by name, to a visitor. The scene loader uses it to fill
-// settings from scene data, the dump to print state, and copies to remap references,
-// so a field is declared once and every tool sees the same names.
+// Scripts and built-in parts list their fields, by name, to a visitor. The scene loader
+// uses it to fill settings from scene data, the dump to print state, and copies to remap
+// references, so a field is declared once and every tool sees the same names.
+//
+// Besides plain values a listing may hold: references (to an object, or to a part of
+// one), lists of records that list their own fields (a backdrop's hills), values by
+// names the data chooses (a material's offsets by texture property), choices written as
+// words, asset paths (checked by the loader), checks of the values read, and run-time
+// state, which only the dump shows (a body's velocity, a joint that broke).
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +102,71 @@ class TypedRefList final : public RefListSlot {
 };
 }  // namespace detail
 
+// What an asset path names; the loader checks that it stays inside the data folder.
+// A Picture is "glyph:A", "emoji:🍎", "shape:NAME", "file:PATH" or "region:PATH#ID"; a
+// PictureName is any name a script may give a picture (an animator's pose), of which
+// only a file:PATH is checked.
+enum class AssetKind { Picture, PictureName, Sound };
+
+// A list of records, each listing its own fields.
+class RecordListSlot {
+ public:
+  virtual ~RecordListSlot() = default;
+  virtual size_t size() const = 0;
+  virtual void resize(size_t n) = 0;
+  virtual void visit(size_t i, FieldVisitor& v) = 0;
+};
+
+// Values under names chosen by the data; visiting a name absent so far adds it.
+class NamedValuesSlot {
+ public:
+  virtual ~NamedValuesSlot() = default;
+  virtual std::vector<std::string> names() const = 0;
+  virtual void visit(const std::string& name, FieldVisitor& v) = 0;
+};
+
+namespace detail {
+template <class R>
+class TypedRecords final : public RecordListSlot {
+ public:
+  explicit TypedRecords(std::vector<R>& v) : v_(v) {}
+  size_t size() const override { return v_.size(); }
+  void resize(size_t n) override { v_.resize(n); }
+  void visit(size_t i, FieldVisitor& v) override { v_[i].fields(v); }
+
+ private:
+  std::vector<R>& v_;
+};
+
+// Texts under data-chosen names, each an asset path of one kind.
+class NamedAssets final : public NamedValuesSlot {
+ public:
+  NamedAssets(std::map<std::string, std::string>& m, AssetKind kind) : m_(m), kind_(kind) {}
+  std::vector<std::string> names() const override;
+  void visit(const std::string& name, FieldVisitor& v) override;
+
+ private:
+  std::map<std::string, std::string>& m_;
+  AssetKind kind_;
+};
+
+template <class V>
+class TypedNamedValues final : public NamedValuesSlot {
+ public:
+  explicit TypedNamedValues(std::map<std::string, V>& m) : m_(m) {}
+  std::vector<std::string> names() const override {
+    std::vector<std::string> out;
+    for (const auto& [k, _] : m_) out.push_back(k);
+    return out;
+  }
+  void visit(const std::string& name, FieldVisitor& v) override;
+
+ private:
+  std::map<std::string, V>& m_;
+};
+}  // namespace detail
+
+
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
@@ -105,8 +178,27 @@ class FieldVisitor {
   virtual void value(const char* name, Vec3& v) = 0;
   virtual void value(const char* name, Color& v) = 0;
   virtual void value(const char* name, std::vector<std::string>& v) = 0;
+  virtual void value(const char* name, std::vector<Color>& v) = 0;
   virtual void reference(const char* name, RefSlot& slot) = 0;
   virtual void referenceList(const char* name, RefListSlot& slot) = 0;
+  virtual void recordList(const char* name, RecordListSlot& slot) = 0;
+  virtual void namedValues(const char* name, NamedValuesSlot& slot) = 0;
+  // One of a few words, held as its position in the list.
+  virtual void choice(const char* name, int& v, std::initializer_list<const char*> words) = 0;
+  // Convex polygon pieces. Scene data gives one outline under outlineName or a list of
+  // them under listName, simple but convex or not; the loader splits each into convex
+  // pieces. The dump writes the pieces under listName.
+  virtual void convexPieces(const char* outlineName, const char* listName, std::vector<std::vector<Vec2>>& pieces) = 0;
+  // Convex pieces outlined from the region picture ("region:PATH#ID") of the sprite on
+  // the object o, at the sprite's size; the loader reports a fault at name.
+  virtual void regionPieces(const char* name, const GameObject& o, std::vector<std::vector<Vec2>>& pieces) = 0;
+  // A picture or a sound clip path.
+  virtual void asset(const char* name, std::string& v, AssetKind kind) = 0;
+  // Called after the value is listed: the loader stops on a false check. An empty name
+  // stands for the part (or record) itself.
+  virtual void check(const char* /*name*/, bool /*ok*/, const std::string& /*why*/) {}
+  // Whether run-time state is wanted (the dump) besides the settings.
+  virtual bool wantsState() const { return false; }
 
   template <class T>
   void operator()(const char* name, T& v) { value(name, v); }
@@ -120,6 +212,49 @@ class FieldVisitor {
     detail::TypedRefList<T> slot(v);
     referenceList(name, slot);
   }
+  template <class R>
+  void records(const char* name, std::vector<R>& v) {
+    detail::TypedRecords<R> slot(v);
+    recordList(name, slot);
+  }
+  template <class V>
+  void named(const char* name, std::map<std::string, V>& m) {
+    detail::TypedNamedValues<V> slot(m);
+    namedValues(name, slot);
+  }
+  void namedAssets(const char* name, std::map<std::string, std::string>& m, AssetKind kind) {
+    detail::NamedAssets slot(m, kind);
+    namedValues(name, slot);
+  }
+  template <class E>
+  void choice(const char* name, E& e, std::initializer_list<const char*> words) {
+    int i = static_cast<int>(e);
+    choice(name, i, words);
+    e = static_cast<E>(i);
+  }
+  // Run-time state: shown by the dump, never read from scene data.
+  template <class T>
+  void state(const char* name, T& v) {
+    if (wantsState()) (*this)(name, v);
+  }
+  template <class V>
+  void namedState(const char* name, std::map<std::string, V>& m) {
+    if (wantsState()) named(name, m);
+  }
 };
+
+template <class V>
+void detail::TypedNamedValues<V>::visit(const std::string& name, FieldVisitor& v) {
+  v(name.c_str(), m_[name]);
+}
+
+inline std::vector<std::string> detail::NamedAssets::names() const {
+  std::vector<std::string> out;
+  for (const auto& [k, _] : m_) out.push_back(k);
+  return out;
+}
+inline void detail::NamedAssets::visit(const std::string& name, FieldVisitor& v) {
+  v.asset(name.c_str(), m_[name], kind_);
+}
 
 }  // namespace playroom

@@ -50,6 +50,9 @@ class GameObject {
   uint64_t playOrder() const { return playOrder_; }
   // Depth-first place in the scene, as the scene last numbered it.
   uint64_t sceneOrder() const { return sceneOrder_; }
+  // One past the last scene order below this object: its subtree holds the orders
+  // [sceneOrder, subtreeEnd).
+  uint64_t subtreeEnd() const { return subtreeEnd_; }
 
   // Position relative to the parent, and in the world.
   Vec3 localPosition() const { return local_; }
@@ -120,6 +123,7 @@ class GameObject {
   bool inPlay_ = false;
   uint64_t playOrder_ = 0;
   uint64_t sceneOrder_ = 0;
+  uint64_t subtreeEnd_ = 0;
   Vec3 local_;
   float rotation_ = 0;
   GameObject* parent_ = nullptr;

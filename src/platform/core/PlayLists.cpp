@@ -39,6 +39,34 @@ void PlayLists::remove(Component& part, uint64_t orderVersion) {
   if (pos != l.items.end() && pos->part == &part) l.items.erase(pos);
 }
 
+void PlayLists::addRun(const std::vector<Component*>& parts, uint64_t orderVersion) {
+  ++runs_;
+  for (Component* first : parts) {
+    List& l = listOf(*first);
+    if (l.runStamp == runs_) continue;  // this list's share is in already
+    l.runStamp = runs_;
+    ensureSorted(l, orderVersion);
+    run_.clear();
+    for (Component* p : parts)
+      if (p->playList_ == first->playList_) run_.push_back(entryOf(*p));
+    auto at = std::lower_bound(l.items.begin(), l.items.end(), run_.front(), before);
+    l.items.insert(at, run_.begin(), run_.end());
+  }
+}
+
+void PlayLists::removeRun(const std::vector<Component*>& parts, uint64_t first, uint64_t end, uint64_t orderVersion) {
+  ++runs_;
+  for (Component* p : parts) {
+    List& l = listOf(*p);
+    if (l.runStamp == runs_) continue;
+    l.runStamp = runs_;
+    ensureSorted(l, orderVersion);
+    auto from = std::lower_bound(l.items.begin(), l.items.end(), Entry{first, 0, nullptr}, before);
+    auto to = std::lower_bound(from, l.items.end(), Entry{end, 0, nullptr}, before);
+    l.items.erase(from, to);
+  }
+}
+
 void PlayLists::ensureSorted(List& l, uint64_t orderVersion) {
   if (l.sortedFor == orderVersion) return;
   for (Entry& e : l.items) e = entryOf(*e.part);

@@ -55,6 +55,12 @@ class PlayLists {
   void attached(Component& part);
   void add(Component& part, uint64_t orderVersion);
   void remove(Component& part, uint64_t orderVersion);
+  // The parts of one subtree coming into play together, in scene order: each list gets
+  // its share in one insert (the subtree's orders hold no listed part before).
+  void addRun(const std::vector<Component*>& parts, uint64_t orderVersion);
+  // The parts of the subtree [first, end) of scene orders going out of play together:
+  // each list they are in loses that run in one erase.
+  void removeRun(const std::vector<Component*>& parts, uint64_t first, uint64_t end, uint64_t orderVersion);
   bool anyOf(const std::type_info& kind) const;
   // The list of one kind, sorted by scene order; orderVersion names the numbering of
   // the objects (GameObject::sceneOrder), which changes when objects are added.
@@ -65,7 +71,10 @@ class PlayLists {
     std::vector<Entry> items;
     uint64_t sortedFor = 0;  // the numbering the list is sorted for
     size_t parts = 0;  // attached parts of this kind, in play or not
+    uint64_t runStamp = 0;  // the run that last touched this list
   };
+  std::vector<Entry> run_;  // one list's share of a run, reused
+  uint64_t runs_ = 0;
   List& listOf(Component& part);
   static void ensureSorted(List& l, uint64_t orderVersion);
   std::unordered_map<std::type_index, List> lists_;

@@ -84,24 +84,36 @@ void Scene::refresh(GameObject& o) {
   tellScripts();
 }
 
-void Scene::settle(GameObject& o, bool full) {
+void Scene::settle(GameObject& root, bool full) {
+  // One object turning takes its whole subtree in or out of play, one way: the parts
+  // that move fill one run of each list, so each list changes by one insert or erase.
+  uint64_t order = currentOrder();
+  batch_.clear();
+  bool entering = false;
+  settleTree(root, full, entering);
+  if (batch_.empty()) return;
+  if (entering) lists_.addRun(batch_, order);
+  else lists_.removeRun(batch_, root.sceneOrder(), root.subtreeEnd(), order);
+}
+
+void Scene::settleTree(GameObject& o, bool full, bool& entering) {
   bool now = o.active_ && !o.destroyed_ && (!o.parent_ || o.parent_->inPlay_);
   if (now != o.inPlay_) {
     o.inPlay_ = now;
+    entering = now;
     if (now) enter(o);
     else leave(o);
   } else if (!full) {
     return;  // nothing changes below an object whose state stays
   }
-  for (size_t i = 0; i < o.children_.size(); ++i) settle(*o.children_[i], full);
+  for (size_t i = 0; i < o.children_.size(); ++i) settleTree(*o.children_[i], full, entering);
 }
 
 void Scene::enter(GameObject& o) {
   o.playOrder_ = ++playCounter_;
   ++playVersion_;
-  uint64_t order = currentOrder();
   for (const auto& part : o.parts_) {
-    lists_.add(*part, order);
+    batch_.push_back(part.get());
     if (!part->isScript()) {
       if (part->actsOnPlay()) notices_.push_back({part.get(), true});
       continue;
@@ -114,9 +126,8 @@ void Scene::enter(GameObject& o) {
 
 void Scene::leave(GameObject& o) {
   ++playVersion_;
-  uint64_t order = currentOrder();
   for (const auto& part : o.parts_) {
-    lists_.remove(*part, order);
+    batch_.push_back(part.get());
     if (!part->isScript()) continue;
     auto& b = static_cast<Behaviour&>(*part);
     // At this moment: switched on again in the same frame, the routine stays ended.
@@ -151,6 +162,7 @@ void Scene::tellScripts() {
 void Scene::numberFrom(GameObject& o, uint64_t& n) {
   o.sceneOrder_ = n++;
   for (GameObject* c : o.children_) numberFrom(*c, n);
+  o.subtreeEnd_ = n;
 }
 
 uint64_t Scene::currentOrder() const {
@@ -216,6 +228,15 @@ class RemapVisitor final : public FieldVisitor {
   void value(const char*, Vec3&) override {}
   void value(const char*, Color&) override {}
   void value(const char*, std::vector<std::string>&) override {}
+  void value(const char*, std::vector<Color>&) override {}
+  void choice(const char*, int&, std::initializer_list<const char*>) override {}
+  void asset(const char*, std::string&, AssetKind) override {}
+  void convexPieces(const char*, const char*, std::vector<std::vector<Vec2>>&) override {}
+  void regionPieces(const char*, const GameObject&, std::vector<std::vector<Vec2>>&) override {}
+  void namedValues(const char*, NamedValuesSlot&) override {}  // values only, no references
+  void recordList(const char*, RecordListSlot& s) override {
+    for (size_t i = 0; i < s.size(); ++i) s.visit(i, *this);
+  }
   void reference(const char*, RefSlot& s) override {
     if (GameObject* m = mapped(s.get())) s.set(m, s.index());
   }

@@ -112,7 +112,8 @@ class Scene {
   void wake(size_t first);
   // Brings the in-play state of o (and below it) in line with the flags; full: look at
   // every object below, also under one whose state did not change (fresh builds).
-  void settle(GameObject& o, bool full);
+  void settle(GameObject& root, bool full);
+  void settleTree(GameObject& o, bool full, bool& entering);
   void enter(GameObject& o);
   void leave(GameObject& o);
   void tellScripts();
@@ -146,6 +147,7 @@ class Scene {
     bool enabled;
   };
   std::vector<Notice> notices_;
+  std::vector<Component*> batch_;  // the parts one settle takes in or out, in scene order
   bool telling_ = false;
 };
 

@@ -16,6 +16,7 @@ class Animator : public ComponentBase<Animator> {
     return it != bools_.end() && it->second;
   }
   const std::map<std::string, bool>& bools() const { return bools_; }
+  void fields(FieldVisitor& v) override;
   // Sprite image shown while the named parameter is true (else the sprite's own).
   std::map<std::string, std::string> poses;
 

@@ -14,11 +14,13 @@ struct Hill {
   float amplitude = 0.6f;
   float wavelength = 9;
   float phase = 0;
+  void fields(FieldVisitor& v);
 };
 
 struct Cloud {
   Vec2 pos;
   float scale = 1;
+  void fields(FieldVisitor& v);
 };
 
 class Backdrop : public ComponentBase<Backdrop> {
@@ -32,6 +34,8 @@ class Backdrop : public ComponentBase<Backdrop> {
   Color sunColor{1, 0.85f, 0.2f, 1};
   std::vector<Cloud> clouds;
   std::vector<Hill> hills;
+
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom

@@ -1,5 +1,7 @@
 #include "platform/parts/Camera.h"
 
+#include "platform/core/Fields.h"
+
 #include "platform/core/GameObject.h"
 
 namespace playroom {
@@ -16,6 +18,17 @@ Vec2 Camera::worldToScreen(Vec3 w) const {
   float pixelsPerUnit = pixelsPerWorldUnit(orthographicSize);
   return {kFrameWidth / 2.0f + (w.x - c.x) * pixelsPerUnit,
           kFrameHeight / 2.0f - (w.y - c.y) * pixelsPerUnit};
+}
+
+void Camera::fields(FieldVisitor& v) {
+  v("orthographicSize", orthographicSize);
+  v.check("orthographicSize", orthographicSize > 0, "must be above 0");
+  v("background", background);
+  if (v.wantsState()) {
+    // Where the view is centered: the object's world position, which zoom-and-pan moves.
+    Vec3 at = gameObject().position();
+    v("position", at);
+  }
 }
 
 }  // namespace playroom

@@ -13,6 +13,8 @@ class Camera : public ComponentBase<Camera> {
   float orthographicSize = kDefaultOrthographicSize;
   Color background{0.55f, 0.8f, 0.98f, 1};
 
+  void fields(FieldVisitor& v) override;
+
   // Screen points are in reference pixels of the logical frame (letterbox removed).
   Vec3 screenToWorld(Vec2 screen) const;
   Vec2 worldToScreen(Vec3 world) const;

@@ -21,6 +21,7 @@ class Material : public ComponentBase<Material> {
     auto it = offsets_.find(prop);
     return it == offsets_.end() ? Vec2{} : it->second;
   }
+  void fields(FieldVisitor& v) override;
   void setTextureOffset(const std::string& prop, Vec2 v) { offsets_[prop] = v; }
 
  private:

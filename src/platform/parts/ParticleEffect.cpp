@@ -1,5 +1,7 @@
 #include "platform/parts/ParticleEffect.h"
 
+#include "platform/core/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +46,19 @@ void ParticleEffect::simulate(float dt) {
     q.angle += q.spin * dt;
   }
   std::erase_if(live_, [](const Particle& q) { return q.age >= q.life; });
+}
+
+void ParticleEffect::fields(FieldVisitor& v) {
+  v("count", count);
+  v("speedMin", speedMin);
+  v("speedMax", speedMax);
+  v("lifetime", lifetime);
+  v("size", size);
+  v("gravity", gravity);
+  v("shape", shape);
+  v("colors", colors);
+  int alive = static_cast<int>(live_.size());
+  v.state("live", alive);
 }
 
 }  // namespace playroom

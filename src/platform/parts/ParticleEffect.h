@@ -28,6 +28,7 @@ class ParticleEffect : public ComponentBase<ParticleEffect> {
   std::vector<Color> colors{{1, 0.3f, 0.3f, 1}, {1, 0.8f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}};
 
   void play();
+  void fields(FieldVisitor& v) override;
   // Advances live particles; called by the runtime once per frame.
   void simulate(float dt);
   const std::vector<Particle>& live() const { return live_; }

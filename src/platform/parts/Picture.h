@@ -11,11 +11,17 @@
 #include "platform/core/Math.h"
 
 namespace playroom {
+class FieldVisitor;
+}
+
+namespace playroom {
 
 struct Picture {
   std::string image;
   Vec2 size{1, 1};        // world (or UI) units
   Color fill{1, 1, 1, 1};  // the picture's own color before the tint
+
+  void fields(FieldVisitor& v);
 };
 
 }  // namespace playroom

@@ -1,5 +1,7 @@
 #include "platform/parts/SoundSource.h"
 
+#include "platform/core/Fields.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -7,5 +9,11 @@
 namespace playroom {
 
 void SoundSource::play() { gameObject().scene().engine().playSound(gameObject().path(), clip, volume); }
+
+void SoundSource::fields(FieldVisitor& v) {
+  v.asset("clip", clip, AssetKind::Sound);
+  v("volume", volume);
+  v("playOnEnable", playOnEnable);
+}
 
 }  // namespace playroom

@@ -16,6 +16,7 @@ class SoundSource : public ComponentBase<SoundSource> {
   float volume = 1;
   bool playOnEnable = false;
   void play();
+  void fields(FieldVisitor& v) override;
 
   bool actsOnPlay() const override { return playOnEnable; }
   void cameIntoPlay() override { play(); }

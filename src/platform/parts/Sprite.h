@@ -11,6 +11,8 @@ class Sprite : public ComponentBase<Sprite> {
   Picture picture;
   Color color{1, 1, 1, 1};
   int order = 0;  // higher draws later (on top); ties keep scene order
+
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom

@@ -15,6 +15,8 @@ class TextLabel : public ComponentBase<TextLabel> {
   Color color{0.15f, 0.15f, 0.2f, 1};
   bool bold = false;
   bool emoji = false;  // drawn with the emoji font
+
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom

@@ -12,6 +12,8 @@ class UIImage : public ComponentBase<UIImage> {
   Picture picture;
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
+
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom

@@ -18,6 +18,8 @@ class Body2D : public ComponentBase<Body2D> {
   float angularDamping = 0.05f;
   bool fixedRotation = false;
 
+  void fields(FieldVisitor& v) override;
+
   Vec2 velocity() const { return velocity_; }
   void setVelocity(Vec2 v) {
     velocity_ = v;

@@ -25,6 +25,11 @@ class Collider2D : public ComponentBase<Collider2D> {
   bool enabled = true;
   bool isTrigger = false;
   float density = 1, friction = 0.6f, bounciness = 0;
+  // A polygon whose pieces come from the region picture of the sprite on this object
+  // ("shape": "region" in scene data): the shape is written once, in the SVG file.
+  bool fromRegion = false;
+
+  void fields(FieldVisitor& v) override;
 };
 
 }  // namespace playroom

@@ -447,8 +447,17 @@ bool Physics2D::idle() const {
   return world_->bodies.empty() && !scene_.anyInPlay<Body2D>() && !scene_.anyInPlay<Collider2D>();
 }
 
+bool Physics2D::nothingMoves() const {
+  if (scene_.anyInPlay<Body2D>()) return false;
+  for (const auto& b : world_->bodies)
+    if (b->part) return false;  // a body that left play: the next sync takes it out
+  return true;
+}
+
 void Physics2D::step(float dt) {
-  if (idle()) return;  // a scene without bodies or colliders in play: nothing to do
+  // Without bodies nothing moves and nothing touches (static colliders meet no one):
+  // no sync, no world step. The point ray cast syncs the colliders itself.
+  if (nothingMoves()) return;
   sync();
   World& w = *world_;
   for (auto& b : w.bodies) {

@@ -7,7 +7,8 @@
 // on the first step (or query) that sees it and leaves when its object is destroyed or
 // goes out of play, or the collider is disabled. What is in play comes from the
 // scene's lists of parts in play, not from a walk of the scene; a scene without bodies
-// or colliders in play does no physics work at all. An object moved by code carries its
+// does no work in its physics steps (its colliders are brought in by the point ray
+// cast). An object moved by code carries its
 // body along (a teleport); after a step, moving bodies move their objects. Trigger
 // colliders take part in queries but report no contacts.
 #include <memory>
@@ -39,7 +40,8 @@ class Physics2D {
 
  private:
   struct World;
-  bool idle() const;
+  bool idle() const;          // nothing in play and nothing in the world
+  bool nothingMoves() const;  // no body in play or in the world
   Scene& scene_;
   std::unique_ptr<World> world_;
   unsigned ignored_[32] = {};

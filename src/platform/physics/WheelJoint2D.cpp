@@ -18,6 +18,7 @@ void WheelJoint2D::fields(FieldVisitor& v) {
   v("lowerTranslation", lowerTranslation);
   v("upperTranslation", upperTranslation);
   v("breakTorque", breakTorque);
+  v.state("broken", broken_);
 }
 
 }  // namespace playroom

@@ -1,7 +1,9 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/ImageFiles.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/render/SystemFonts.h"
+#endif
 #include "platform/services/DataFile.h"
 
 #include <algorithm>
@@ -46,6 +48,13 @@ FontFiles FontFiles::standard() {
     f.emoji = d + "/NotoColorEmoji.ttf";
     return f;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's fonts are preloaded into its file system.
+  f.bold = "/fonts/Andika-Bold.ttf";
+  f.regular = "/fonts/Andika-Regular.ttf";
+  f.emoji = "/fonts/NotoColorEmoji.ttf";
+  return f;
+#else
   // Fontconfig knows where this system keeps them; once per process, since a look-up
   // loads its whole configuration.
   static const FontFiles found = [] {
@@ -57,6 +66,7 @@ FontFiles FontFiles::standard() {
     return d;
   }();
   return found;
+#endif
 }
 
 std::string FontFiles::missing() const {

@@ -7,12 +7,11 @@
 #include "platform/services/DataFile.h"
 
 #include "platform/core/Behaviour.h"
-#include "platform/parts/Button.h"
 #include "platform/core/Engine.h"
-#include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
-#include "platform/scene/PartReaders.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/PartCatalog.h"
 
 namespace playroom {
 
@@ -20,108 +19,6 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxDepth = 32;  // nesting of objects and prefabs; also stops prefab cycles
-
-// Fills a script's fields from its JSON settings; references are object paths.
-class FieldReader final : public FieldVisitor {
- public:
-  FieldReader(const json& j, JsonSpot spot, const Scene& scene) : j_(j), spot_(std::move(spot)), scene_(scene) {}
-
-  void value(const char* n, int& v) override { read(n, v); }
-  void value(const char* n, float& v) override { read(n, v); }
-  void value(const char* n, bool& v) override { read(n, v); }
-  void value(const char* n, std::string& v) override { read(n, v); }
-  void value(const char* n, Vec2& v) override { read(n, v); }
-  void value(const char* n, Vec3& v) override { read(n, v); }
-  void value(const char* n, Color& v) override { read(n, v); }
-  void value(const char* n, std::vector<std::string>& v) override { read(n, v); }
-
-  void reference(const char* n, RefSlot& slot) override {
-    const json* j = find(n);
-    if (!j) return;
-    JsonSpot s = spot_.at(n);
-    if (j->is_null()) {
-      slot.set(nullptr);
-      return;
-    }
-    if (!j->is_string()) s.fail("expected an object path or null, got " + shown(*j));
-    Target t = target(j->get<std::string>(), slot.partName(), s);
-    if (!slot.set(t.object, t.index)) s.fail(missing(*t.object, slot.partName(), t.index));
-  }
-
-  void referenceList(const char* n, RefListSlot& slot) override {
-    const json* j = find(n);
-    if (!j) return;
-    JsonSpot s = spot_.at(n);
-    slot.clear();
-    if (j->is_string()) {
-      // "Parent/*": the children of Parent, in child order.
-      std::string p = j->get<std::string>();
-      if (p.size() < 2 || p.compare(p.size() - 2, 2, "/*") != 0)
-        s.fail("expected a list of object paths or \"Parent/*\", got " + shown(*j));
-      GameObject& parent = at(p.substr(0, p.size() - 2), s);
-      for (GameObject* c : parent.children())
-        if (!slot.push(c)) s.fail(missing(*c, slot.partName(), 0));
-      return;
-    }
-    if (!j->is_array()) s.fail("expected a list of object paths, got " + shown(*j));
-    for (size_t i = 0; i < j->size(); ++i) {
-      const json& e = (*j)[i];
-      if (e.is_null()) {
-        slot.push(nullptr);
-        continue;
-      }
-      if (!e.is_string()) s.at(i).fail("expected an object path or null, got " + shown(e));
-      Target t = target(e.get<std::string>(), slot.partName(), s.at(i));
-      if (!slot.push(t.object, t.index)) s.at(i).fail(missing(*t.object, slot.partName(), t.index));
-    }
-  }
-
-  void finish() const {
-    for (auto it = j_.begin(); it != j_.end(); ++it)
-      if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end()) spot_.at(it.key()).fail("unknown field");
-  }
-
- private:
-  template <class T>
-  void read(const char* n, T& v) {
-    if (const json* j = find(n)) readJson(*j, spot_.at(n), v);
-  }
-  const json* find(const char* n) {
-    seen_.push_back(n);
-    auto it = j_.find(n);
-    return it == j_.end() ? nullptr : &*it;
-  }
-  GameObject& at(const std::string& path, const JsonSpot& s) const {
-    GameObject* o = scene_.find(path);
-    if (!o) s.fail("no object at path \"" + path + "\"");
-    return *o;
-  }
-  struct Target {
-    GameObject* object;
-    size_t index;
-  };
-  // "Path" or "Path#part[N]"; the named kind must be the one the field holds.
-  Target target(const std::string& text, const char* partName, const JsonSpot& s) const {
-    PartReference ref;
-    if (std::string why = PartReference::parse(text, ref); !why.empty()) s.fail(why + ", got \"" + text + "\"");
-    if (!ref.part.empty() && ref.part != partName)
-      s.fail("\"" + text + "\" names a " + ref.part + ", but this field holds " + article(partName));
-    return {&at(ref.path, s), ref.index};
-  }
-  static std::string article(const std::string& partName) {
-    bool vowel = !partName.empty() && std::string("aeiouAEIOU").find(partName[0]) != std::string::npos;
-    return (vowel ? "an " : "a ") + partName;
-  }
-  static std::string missing(const GameObject& o, const char* partName, size_t index) {
-    std::string which = index == 0 ? partName : std::string(partName) + "[" + std::to_string(index) + "]";
-    return "object \"" + o.path() + "\" has no " + which;
-  }
-
-  const json& j_;
-  JsonSpot spot_;
-  const Scene& scene_;
-  std::vector<std::string> seen_;
-};
 }  // namespace
 
 SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
@@ -181,13 +78,11 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
-  for (DeferredFields& d : partRefs_) {
-    FieldReader reader(d.fields, {file_, d.where}, *scene_);
-    d.visit(reader);
+  for (PendingFields& p : pending_) {
+    FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets());
+    p.part->fields(reader);
     reader.finish();
   }
-  for (PendingScript& p : scripts_) resolveScript(p);
-  for (PendingBinding& b : bindings_) bindButton(b);
   scene_ = nullptr;
   return scene;
 }
@@ -232,11 +127,11 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   JsonSpot spot{file_, where};
   if (depth > kMaxDepth) spot.fail("objects nested too deep (a prefab that contains itself?)");
   if (!jin.is_object()) spot.fail("expected an object {...}, got " + shown(jin));
-  json expanded;
   const json* jp = &jin;
   if (jin.contains("prefab")) {
-    expanded = expandPrefab(jin, spot);
-    jp = &expanded;
+    // Kept until the load ends: the fields of its parts and scripts are read from it.
+    expansions_.push_back(expandPrefab(jin, spot));
+    jp = &expansions_.back();
   }
   JsonObjectReader r(*jp, spot);
   std::string name;
@@ -259,8 +154,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   r.opt("rotation", rot);
   o.setLocalRotation(rot);
 
-  if (const json* onClick = readParts(r, o, engine_.assets(), partRefs_))
-    bindings_.push_back({o.get<Button>(), *onClick, where + ".button.onClick"});
+  readParts(r, o);
   if (const json* scripts = r.raw("scripts")) readScripts(*scripts, spot.at("scripts"), o);
   const json* children = r.raw("children");
   r.finish();
@@ -279,47 +173,27 @@ void SceneLoader::readScripts(const json& j, const JsonSpot& spot, GameObject& o
     if (!it->is_object()) spot.at(it.key()).fail("expected the script's fields {...}");
     Behaviour* raw = b.get();
     o.attach(std::move(b));
-    scripts_.push_back({raw, *it, spot.at(it.key()).path});
+    pending_.push_back({raw, &*it, spot.at(it.key()).path});
   }
 }
 
-void SceneLoader::resolveScript(PendingScript& p) {
-  FieldReader reader(p.fields, {file_, p.where}, *scene_);
-  p.script->fields(reader);
-  reader.finish();
-}
-
-void SceneLoader::bindButton(PendingBinding& p) {
-  JsonSpot spot{file_, p.where};
-  if (!p.actions.is_array()) spot.fail("expected a list of {\"object\", \"script\", \"method\"}");
-  for (size_t i = 0; i < p.actions.size(); ++i) {
-    JsonObjectReader r(p.actions[i], spot.at(i));
-    std::string path, script, method;
-    r.opt("object", path);
-    r.opt("script", script);
-    r.opt("method", method);
-    r.finish();
-    GameObject* target = objectAt(path, spot.at(i).at("object"));
-    Behaviour* chosen = nullptr;
-    const ScriptRegistry::Method* call = nullptr;
-    for (const auto& part : target->parts()) {
-      auto* b = dynamic_cast<Behaviour*>(part.get());
-      if (!b || (!script.empty() && script != b->className())) continue;
-      if ((call = engine_.registry().findMethod(b->className(), method))) {
-        chosen = b;
-        break;
-      }
+void SceneLoader::readParts(JsonObjectReader& r, GameObject& o) {
+  for (const PartKind& kind : builtInParts()) {
+    const json* j = r.raw(kind.name);
+    if (!j) continue;
+    JsonSpot spot = r.spot().at(kind.name);
+    // One part {...}, or several of the kind [{...}, {...}] attached in list order.
+    auto one = [&](const json& settings, const JsonSpot& s) {
+      std::unique_ptr<Component> part = kind.make();
+      pending_.push_back({part.get(), &settings, s.path});
+      o.attach(std::move(part));
+    };
+    if (!j->is_array()) {
+      one(*j, spot);
+      continue;
     }
-    if (!chosen)
-      spot.at(i).at("method").fail("no script on \"" + path + "\" has a bindable method \"" + method + "\"");
-    p.button->addListener(*chosen, [chosen, call] { (*call)(*chosen); });
+    for (size_t i = 0; i < j->size(); ++i) one((*j)[i], spot.at(i));
   }
-}
-
-GameObject* SceneLoader::objectAt(const std::string& path, const JsonSpot& spot) const {
-  GameObject* o = scene_->find(path);
-  if (!o) spot.fail("no object at path \"" + path + "\"");
-  return o;
 }
 
 }  // namespace playroom

@@ -1,16 +1,17 @@
 #pragma once
-// Builds a Scene from its JSON file in three passes: objects and their parts, then the
-// scripts' fields (references by absolute object path, so order in the file does not
-// matter), then button bindings. No script runs yet: the scene comes back still in its
-// build, and the caller ends it (Scene::endBuild: instances, awake, onEnable) once the
-// old scene is gone. Any fault stops the load with a SceneError naming the file and the
-// JSON path.
+// Builds a Scene from its JSON file in two passes: objects with their parts and scripts,
+// then every part's and script's fields through its own listing (references by absolute
+// object path, so order in the file does not matter). No script runs yet: the scene
+// comes back still in its build, and the caller ends it (Scene::endBuild: instances,
+// awake, onEnable) once the old scene is gone. Any fault stops the load with a
+// SceneError naming the file and the JSON path.
 //
 // File layout (data/scenes/NN_name.json, NN = scene number):
 //   { "objects": [ OBJECT, ... ] }
 // OBJECT: { "name", "tag", "active", "layer", "pos": [x,y(,z)], "rotation",
-//           parts: "sprite" "image" "label" "button" "sound" "particles" "animator"
-//                  "material" "camera" "backdrop" "body" "collider" "wheelJoint",
+//           parts: "sprite" "canvas" "image" "label" "button" "sound" "particles"
+//                  "animator" "material" "camera" "backdrop" "body" "collider"
+//                  "wheelJoint" (scene/PartCatalog.cpp),
 //           "scripts": { "ClassName": { "field": value | REF | [REF, ...] | "Parent/*" } },
 //           "children": [ OBJECT, ... ] }
 //   A part key holds one part {...} or several of its kind [{...}, {...}], in that order.
@@ -19,6 +20,7 @@
 //   Parts' references (a wheel joint's "connectedBody") take the same form.
 //   or    { "prefab": "name", ...keys that replace the prefab's, "overrides": { "Child/Path": {...} } }
 //         where data/prefabs/name.json holds one OBJECT.
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,12 +28,10 @@
 #include <vector>
 
 #include "platform/scene/JsonValues.h"
-#include "platform/scene/PartReaders.h"
 
 namespace playroom {
 
-class Behaviour;
-class Button;
+class Component;
 class Engine;
 class GameObject;
 class Scene;
@@ -49,14 +49,11 @@ class SceneLoader {
   static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
 
  private:
-  struct PendingScript {
-    Behaviour* script;
-    nlohmann::json fields;
-    std::string where;
-  };
-  struct PendingBinding {
-    Button* button;
-    nlohmann::json actions;
+  // A script's or part's settings (in the scene file or a prefab's expansion), read
+  // once every object exists.
+  struct PendingFields {
+    Component* part;
+    const nlohmann::json* fields;
     std::string where;
   };
 
@@ -65,17 +62,14 @@ class SceneLoader {
   nlohmann::json parseDataFile(const std::filesystem::path& file, const std::string& shown) const;
   void buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent, int depth);
   nlohmann::json expandPrefab(const nlohmann::json& j, const JsonSpot& spot);
+  void readParts(JsonObjectReader& r, GameObject& o);
   void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);
-  void resolveScript(PendingScript& p);
-  void bindButton(PendingBinding& p);
-  GameObject* objectAt(const std::string& path, const JsonSpot& spot) const;
 
   Engine& engine_;
   Scene* scene_ = nullptr;
   std::string file_;  // as shown in messages
-  std::vector<PendingScript> scripts_;
-  std::vector<PendingBinding> bindings_;
-  std::vector<DeferredFields> partRefs_;
+  std::vector<PendingFields> pending_;
+  std::deque<nlohmann::json> expansions_;  // a deque: pending_ points into them
 };
 
 }  // namespace playroom

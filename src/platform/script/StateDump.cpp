@@ -66,13 +66,69 @@ class DumpVisitor final : public FieldVisitor {
   void value(const char* n, Vec3& v) override { out[n] = vec(v); }
   void value(const char* n, Color& v) override { out[n] = color(v); }
   void value(const char* n, std::vector<std::string>& v) override { out[n] = v; }
+  void value(const char* n, std::vector<Color>& v) override {
+    json a = json::array();
+    for (Color c : v) a.push_back(color(c));
+    out[n] = a;
+  }
   void reference(const char* n, RefSlot& s) override { out[n] = refText(s.get(), s.partName(), s.index()); }
   void referenceList(const char* n, RefListSlot& s) override {
     json a = json::array();
     for (size_t i = 0; i < s.size(); ++i) a.push_back(refText(s.get(i), s.partName(), s.index(i)));
     out[n] = a;
   }
+  void recordList(const char* n, RecordListSlot& s) override {
+    json a = json::array();
+    for (size_t i = 0; i < s.size(); ++i) {
+      DumpVisitor record;
+      s.visit(i, record);
+      a.push_back(std::move(record.out));
+    }
+    out[n] = a;
+  }
+  void namedValues(const char* n, NamedValuesSlot& s) override {
+    DumpVisitor values;
+    for (const std::string& name : s.names()) s.visit(name, values);
+    out[n] = values.out;
+  }
+  void choice(const char* n, int& v, std::initializer_list<const char*> words) override {
+    out[n] = v >= 0 && v < static_cast<int>(words.size()) ? json(words.begin()[v]) : json(v);
+  }
+  void convexPieces(const char*, const char* listName, std::vector<std::vector<Vec2>>& pieces) override {
+    json a = json::array();
+    for (const auto& piece : pieces) {
+      json corners = json::array();
+      for (Vec2 c : piece) corners.push_back({shortestDecimal(c.x), shortestDecimal(c.y)});
+      a.push_back(std::move(corners));
+    }
+    out[listName] = a;
+  }
+  void regionPieces(const char*, const GameObject&, std::vector<std::vector<Vec2>>& pieces) override {
+    convexPieces("", "pieces", pieces);
+  }
+  void asset(const char* n, std::string& v, AssetKind) override { out[n] = v; }
+  bool wantsState() const override { return true; }
 };
+
+json fieldsOf(Component& part) {
+  DumpVisitor v;
+  part.fields(v);
+  return std::move(v.out);
+}
+
+// Built-in parts by name; several of one kind become a list, as scene data writes them.
+json partsOf(const GameObject& o) {
+  json parts = json::object();
+  for (const auto& part : o.parts()) {
+    if (part->isScript()) continue;
+    json& slot = parts[part->partName()];
+    json f = fieldsOf(*part);
+    if (slot.is_null()) slot = std::move(f);
+    else if (slot.is_array()) slot.push_back(std::move(f));
+    else slot = json::array({std::move(slot), std::move(f)});
+  }
+  return parts;
+}
 
 json eventJson(const Event& e) {
   json j{{"frame", e.frame}, {"type", e.type}};
@@ -108,12 +164,9 @@ json dumpState(const Engine& engine) {
       oj["text"] = label ? json(label->text) : json(nullptr);
       json scripts = json::object();
       for (const auto& part : o.parts())
-        if (auto* b = dynamic_cast<Behaviour*>(part.get())) {
-          DumpVisitor v;
-          b->fields(v);
-          scripts[b->className()] = v.out;
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(part.get())) scripts[b->className()] = fieldsOf(*b);
       oj["scripts"] = scripts;
+      oj["parts"] = partsOf(o);
       objects.push_back(std::move(oj));
     });
   }

@@ -2,7 +2,10 @@
 // The state of a run as one line of JSON, for scripted runs, tests and bug reports:
 //   {"frame", "time", "scene", "quit", "events": [...], "objects": [...]}
 // Each object: path, active, inScene, tag, pos [x,y,z], color (sprite or image, or
-// null), text (label, or null), scripts {Class: {field: value}}. Only ever extended.
+// null), text (label, or null), scripts {Class: {field: value}}, parts {part: {field:
+// value}} (the built-in parts with their settings and run-time state; several parts of
+// one kind as a list; a number without bound, such as a joint's default breakTorque, as
+// null). Only ever extended.
 #include <nlohmann/json.hpp>
 
 namespace playroom {

@@ -1,7 +1,6 @@
 #include "platform/window/GameWindow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 

@@ -1,0 +1,13 @@
+#include "platform/parts/Picture.h"
+
+#include "platform/core/Fields.h"
+
+namespace playroom {
+
+void Picture::fields(FieldVisitor& v) {
+  v.asset("picture", image, AssetKind::Picture);
+  v("size", size);
+  v("fill", fill);
+}
+
+}  // namespace playroom

@@ -1,0 +1,13 @@
+#include "platform/parts/Sprite.h"
+
+#include "platform/core/Fields.h"
+
+namespace playroom {
+
+void Sprite::fields(FieldVisitor& v) {
+  picture.fields(v);
+  v("color", color);
+  v("order", order);
+}
+
+}  // namespace playroom

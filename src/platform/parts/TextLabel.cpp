@@ -1,0 +1,15 @@
+#include "platform/parts/TextLabel.h"
+
+#include "platform/core/Fields.h"
+
+namespace playroom {
+
+void TextLabel::fields(FieldVisitor& v) {
+  v("text", text);
+  v("size", size);
+  v("color", color);
+  v("bold", bold);
+  v("emoji", emoji);
+}
+
+}  // namespace playroom

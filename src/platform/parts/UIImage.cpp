@@ -1,0 +1,13 @@
+#include "platform/parts/UIImage.h"
+
+#include "platform/core/Fields.h"
+
+namespace playroom {
+
+void UIImage::fields(FieldVisitor& v) {
+  picture.fields(v);
+  v("color", color);
+  v("raycastTarget", raycastTarget);
+}
+
+}  // namespace playroom

@@ -1,0 +1,17 @@
+#include "platform/physics/Body2D.h"
+
+#include "platform/core/Fields.h"
+
+namespace playroom {
+
+void Body2D::fields(FieldVisitor& v) {
+  v.choice("type", type, {"static", "kinematic", "dynamic"});
+  v("gravityScale", gravityScale);
+  v("linearDamping", linearDamping);
+  v("angularDamping", angularDamping);
+  v("fixedRotation", fixedRotation);
+  v.state("velocity", velocity_);
+  v.state("angularVelocity", angularVelocity_);
+}
+
+}  // namespace playroom

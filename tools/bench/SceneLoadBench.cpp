@@ -1,0 +1,22 @@
+// Loading each shipped scene (every part and script read through its field listing),
+// and one dump of its state, as a scripted run's "dump" writes it.
+#include <benchmark/benchmark.h>
+
+#include "BenchRig.h"
+#include "platform/script/StateDump.h"
+
+namespace {
+using playroom::bench::Rig;
+
+void LoadScene(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) rig.engine.loadSceneNow(static_cast<int>(state.range(0)));
+}
+BENCHMARK(LoadScene)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+
+void DumpScene(benchmark::State& state) {
+  Rig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(playroom::dumpState(rig.engine).dump());
+}
+BENCHMARK(DumpScene)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);
+}  // namespace
