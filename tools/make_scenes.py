@@ -86,7 +86,7 @@ def keyboard():
                 "pos": [round(-width / 2 + 0.725 + i * 1.45, 3), 1.2 - row * 1.2],
                 "image": {"picture": "shape:rounded", "size": [1.3, 1.05], "fill": "#ffffff"},
                 "button": {"size": [1.4, 1.15]},
-                "children": [{"name": "Text", "label": {"text": ch, "size": 0.72, "bold": True, "color": "#2b2d42"}}],
+                "children": [{"name": "Text", "label": {"text": ch, "size": 0.76, "bold": True, "color": "#2b2d42"}}],
             })
     return {
         "name": "Keyboard",
@@ -161,8 +161,8 @@ CHEER = {"clip": "effects/cheer.wav", "playOnEnable": True}
 
 
 def game_over_panel():
-    return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#ff5a5f"), "RestartButton",
-                      ("#3bceac", "Play again", 0.62, None), active=False, above_keyboard=True)
+    return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#c1121f"), "RestartButton",
+                      ("#00707a", "Play again", 0.62, None), active=False, above_keyboard=True)
 
 
 def title(text):

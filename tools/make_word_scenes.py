@@ -203,8 +203,8 @@ def scramble_picture(word, emoji, letters):
 
 def start_panel():
     start = [{"object": "GameManager", "script": "GameManager8", "method": "StartGame"}]
-    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Unscramble the words!", (0.75, 0.62, "#ff006e"), "StartButton",
-                           ("#0ead69", "Start", 0.7, start), above_keyboard=True)
+    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Unscramble the words!", (0.75, 0.62, "#b5179e"), "StartButton",
+                           ("#087f3e", "Start", 0.7, start), above_keyboard=True)
 
 
 def clock(seconds):

@@ -1,5 +1,6 @@
 // Every letter tile of a shipped scene, in the color it shows once typed (its fill under
-// the opaque white tint), is big enough and stands out from what is behind it. Worked out from the scene as loaded, after its starts:
+// the opaque white tint), and every letter key is big enough and stands out from what is
+// behind it, and so do the texts of the start and end panels. Worked out from the scene as loaded, after its starts:
 // the background of a letter is the topmost shape drawn under its center (alpha-blended
 // over what lies beneath it; shown or hidden alike, as the items of a container look
 // alike and a panel is drawn over its scene), down to the backdrop band behind the letter's height (the
@@ -22,6 +23,7 @@
 #include "platform/parts/Camera.h"
 #include "platform/parts/Canvas.h"
 #include "platform/parts/Sprite.h"
+#include "platform/parts/TextLabel.h"
 #include "platform/parts/UIImage.h"
 #include "support/ScenePlay.h"
 
@@ -157,22 +159,32 @@ class Reader {
   std::vector<std::pair<const GameObject*, Layer>> layers_;
 };
 
+// The labels checked: the letter keys (contrast and size) and the start and end panels
+// (contrast).
+bool onKeyOrPanel(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p->name() == "Keyboard" || p->name() == "StartPanel" || p->name() == "GameOverPanel") return true;
+  return false;
+}
+
 std::vector<Finding> check(const Scene& scene) {
   Reader reader(scene);
   std::vector<Finding> out;
-  auto look = [&](const GameObject& o, Color ink, float height, bool screen, int order) {
+  auto look = [&](const GameObject& o, Color ink, float height, bool screen, int order, bool sized = true) {
     Vec3 p = o.position();
     if (reader.outOfFrame({p.x, p.y}, screen)) return;
     float ratio = reader.worst(o, ink, {p.x, p.y}, height, screen, order);
     float px = reader.pixels(height, screen);
     std::ostringstream why;
     if (ratio < kMinContrast) why << "contrast " << ratio << ":1 ";
-    if (px < kMinLetterPixels) why << "letters " << px << " px tall";
+    if (sized && px < kMinLetterPixels) why << "letters " << px << " px tall";
     if (!why.str().empty()) out.push_back({o.path(), why.str()});
   };
   scene.forEach([&](GameObject& g) {
     GameObject* o = &g;
     bool screen = onCanvas(*o);
+    if (auto* l = o->part<TextLabel>(); l && !l->emoji && !l->text.empty() && onKeyOrPanel(*o))
+      look(*o, l->color, l->size, screen, 1 << 30, o->name() == "Text" && o->parent() && o->parent()->name().rfind("Key_", 0) == 0);
     if (auto* s = o->part<Sprite>(); s && s->picture.image.rfind("glyph:", 0) == 0)
       look(*o, s->picture.fill, s->picture.size.y, screen, s->order);  // as typed: under opaque white
   });
