@@ -362,10 +362,10 @@ def start_panel():
         "image": {"picture": "shape:rounded", "size": [9.4, 3.9], "fill": "#fffdf5", "color": [1, 1, 1, 0.95]},
         "children": [
             {"name": "Cars", "pos": [-3.0, 0.95], "label": {"text": "🏎️🏁", "size": 0.9, "emoji": True}},
-            {"name": "Title", "pos": [1.1, 0.95], "label": {"text": "Word Race", "size": 0.8, "bold": True, "color": RED}},
+            {"name": "Title", "pos": [1.1, 0.95], "label": {"text": "Word Race", "size": 0.8, "bold": True, "color": "#c1121f"}},
             {"name": "Hint", "pos": [0, -0.05], "label": {"text": "Type the letters to drive the red car!", "size": 0.4, "color": "#4a4e69"}},
             {"name": "StartButton", "pos": [0, -1.15],
-             "image": {"picture": "shape:rounded", "size": [4.2, 1.3], "fill": "#0ead69"},
+             "image": {"picture": "shape:rounded", "size": [4.2, 1.3], "fill": "#087f3e"},
              "button": {"size": [4.2, 1.3], "onClick": [binding("StartGame")]},
              "children": [{"name": "Text", "label": {"text": "Start", "size": 0.7, "bold": True, "color": "#ffffff"}}]},
         ],

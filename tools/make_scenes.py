@@ -19,7 +19,8 @@ LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 
 # Bright letter colors, one per letter in turn (they repeat).
-RAINBOW = ["#ff5a5f", "#ff9f1c", "#ffd23f", "#3bceac", "#0ead69", "#3a86ff", "#8338ec", "#ff006e"]
+# Letter inks: each reads at 4.5:1 or more on white and on the pale strips and cards.
+RAINBOW = ["#c1121f", "#b34700", "#7a5c00", "#066a34", "#00707a", "#1d4ed8", "#6d28d9", "#b5179e"]
 
 
 # Where the files go: data/, or the folder given with --out.
@@ -85,7 +86,7 @@ def keyboard():
                 "pos": [round(-width / 2 + 0.725 + i * 1.45, 3), 1.2 - row * 1.2],
                 "image": {"picture": "shape:rounded", "size": [1.3, 1.05], "fill": "#ffffff"},
                 "button": {"size": [1.4, 1.15]},
-                "children": [{"name": "Text", "label": {"text": ch, "size": 0.72, "bold": True, "color": "#2b2d42"}}],
+                "children": [{"name": "Text", "label": {"text": ch, "size": 0.76, "bold": True, "color": "#2b2d42"}}],
             })
     return {
         "name": "Keyboard",
@@ -107,10 +108,25 @@ def home_button():
     }
 
 
-def card_panel(name, icons_name, icons, title_text, title_style, button_name, button, active=True):
-    """A dimmed screen with a card: an emoji line, a title and one big button.
+# Panels stay above the on-screen keyboard (its top is at UI y -1.375), so that a child
+# who only touches can type while a panel shows: the dimmed part covers the screen from
+# PANEL_BOTTOM up, and the card's content is lifted by PANEL_LIFT from the frame's center.
+PANEL_BOTTOM = -1.3
+PANEL_CENTER = (PANEL_BOTTOM + 5) / 2   # of the dimmed part, in UI y
+PANEL_LIFT = 1.6
+
+
+def panel_y(y, above_keyboard=True):
+    """A y given from the frame's center, as a child of a panel's root."""
+    return round(y + PANEL_LIFT - PANEL_CENTER, 3) if above_keyboard else y
+
+
+def card_panel(name, icons_name, icons, title_text, title_style, button_name, button, active=True, above_keyboard=False):
+    """A dimmed screen with a card: an emoji line, a title and one big button; in the
+    typing games (`above_keyboard`) all of it above the keyboard.
 
     title_style: (y, size, color); button: (fill, text, text size, onClick or None)."""
+    k = above_keyboard
     title_y, title_size, title_color = title_style
     fill, text, text_size, on_click = button
     panel = {"name": name}
@@ -119,16 +135,18 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     click = {"size": [4.2, 1.5]}
     if on_click:
         click["onClick"] = on_click
+    panel.update({"canvas": {}})
+    if k:
+        panel["pos"] = [0, PANEL_CENTER]
     panel.update({
-        "canvas": {},
-        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
+        "image": {"picture": "shape:rect", "size": [16, 5 - PANEL_BOTTOM if k else 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
         "children": [
-            {"name": "Card", "pos": [0, 0.4], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": icons_name, "pos": [0, 2.1], "label": {"text": icons, "size": 1.1, "emoji": True}},
-            {"name": "Title", "pos": [0, title_y], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
+            {"name": "Card", "pos": [0, panel_y(0.4, k)], "image": {"picture": "shape:rounded", "size": [8.5, 5.6], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": icons_name, "pos": [0, panel_y(2.1, k)], "label": {"text": icons, "size": 1.1, "emoji": True}},
+            {"name": "Title", "pos": [0, panel_y(title_y, k)], "label": {"text": title_text, "size": title_size, "bold": True, "color": title_color}},
             {
                 "name": button_name,
-                "pos": [0, -1.1],
+                "pos": [0, panel_y(-1.1, k)],
                 "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": fill},
                 "button": click,
                 "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
@@ -138,9 +156,13 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     return panel
 
 
+# The end panel's cheer, played as the panel comes up.
+CHEER = {"clip": "effects/cheer.wav", "playOnEnable": True}
+
+
 def game_over_panel():
-    return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#ff5a5f"), "RestartButton",
-                      ("#3bceac", "Play again", 0.62, None), active=False)
+    return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#c1121f"), "RestartButton",
+                      ("#00707a", "Play again", 0.62, None), active=False, above_keyboard=True)
 
 
 def title(text):
@@ -173,13 +195,15 @@ def walk_scene():
         "title": "Alphabet walk",
         "objects": [
             camera(),
+            # A pale strip under the walking row, so that every letter stands out from the sky.
+            {"name": "Strip", "pos": [0, 1.3], "sprite": {"picture": "shape:rounded", "size": [17, 3.1], "fill": "#ffffff", "color": [1, 1, 1, 0.88], "order": -2}},
             {"name": "CursorBox", "pos": [0, 1.3], "sprite": {"picture": "shape:ring", "size": [2.9, 2.9], "fill": "#ff9f1c", "order": -1}},
             {"name": "Alphabet", "pos": [0, 1.3], "children": tiles},
             # Bursts above the game-over card, so the stars frame it rather than hide it.
             {"name": "WinParticles", "pos": [0, 3.4], "particles": {"count": 80, "speedMin": 4, "speedMax": 10, "lifetime": 2.0, "size": 0.45, "gravity": -7}},
             title("ABC Walk"),
             {"prefab": "keyboard"},
-            {"prefab": "game_over_panel", "overrides": restart_binding("GameManager")},
+            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding("GameManager")},
             {"prefab": "home_button"},
             {
                 "name": "GameManager",
@@ -209,7 +233,7 @@ def board_scene():
             {"name": "Alphabet", "children": tiles},
             title("ABC Board"),
             {"prefab": "keyboard"},
-            {"prefab": "game_over_panel", "overrides": restart_binding("GameManager2")},
+            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding("GameManager2")},
             {"prefab": "home_button"},
             {
                 "name": "GameManager",

@@ -11,7 +11,10 @@ Numbers the games rely on:
     by 1.0 and the current letter is found by exact equality), on half or whole units;
   - UFOs come in at random heights from -1 to 3 and the game ends at x = -12, the left
     edge of the UFO camera; aliens come in at the spawner's height and the game ends at
-    x = -10, where the aliens reach the child with the zapper.
+    x = -10, where the aliens reach the child with the zapper;
+  - the target speeds are for a five-year-old: typing a letter every 1.5 s, a child
+    clears eight targets or more in a game of over a minute (UFOs cross 21.5 units in
+    42 to 55 s, aliens 17.5 units in 51 to 67 s; they come every 2 to 4 and 1.5 to 3 s).
 """
 import copy
 import json
@@ -19,10 +22,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import key_paths, read_out_dir, write  # noqa: E402
+from make_scenes import PANEL_BOTTOM, PANEL_CENTER, PANEL_LIFT, key_paths, panel_y, read_out_dir, write  # noqa: E402
 
 # Letter colors once a letter is typed: deep enough to read on the white word plate.
-INKS = ["#e63946", "#f77f00", "#2a9d8f", "#3a86ff", "#8338ec", "#d62889", "#0ead69"]
+INKS = ["#c1121f", "#b34700", "#00707a", "#1d4ed8", "#6d28d9", "#b5179e", "#066a34"]
 
 UFO_WORDS = ["UFO", "SUN", "SKY", "FLY", "MOON", "STAR", "ZOOM", "SHIP", "BEAM", "GLOW", "COMET", "SPACE", "ORBIT"]
 ALIEN_WORDS = ["ZAP", "POP", "HOP", "FUN", "GOO", "BEEP", "BLOB", "JUMP", "WAVE", "HELLO", "GREEN", "SILLY", "HAPPY"]
@@ -52,8 +55,8 @@ def words(center_x, y, word_list):
 def word_strip(center_x, y, word_list, longest):
     """The plate behind the word, the cursor box and the words."""
     return [
-        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest + 1.2, 1.7], "#ffffff", order=3, color=[1, 1, 1, 0.92])},
-        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [1.0, 1.4], "#ffd23f", order=4)},
+        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest + 1.2, 1.7], "#ffffff", order=3)},
+        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [1.0, 1.4], "#fff0a8", order=4)},
         {"name": "Words", "children": words(center_x, y, word_list)},
     ]
 
@@ -89,13 +92,16 @@ def start_panel(title, emoji, hint, spawner, script):
     return {
         "name": "StartPanel",
         "canvas": {},
-        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.3]},
+        "pos": [0, PANEL_CENTER],
+        "image": {"picture": "shape:rect", "size": [16, 5 - PANEL_BOTTOM], "fill": "#000000", "color": [1, 1, 1, 0.3]},
         "children": [
-            {"name": "Card", "pos": [0, 0.3], "image": {"picture": "shape:rounded", "size": [9, 6.2], "fill": "#fffdf5", "raycastTarget": False}},
-            {"name": "Picture", "pos": [0, 2.25], "label": {"text": emoji, "size": 1.3, "emoji": True}},
-            {"name": "Title", "pos": [0, 0.95], "label": {"text": title, "size": 0.95, "bold": True, "color": "#3a86ff"}},
-            {"name": "Hint", "pos": [0, 0.05], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
-            button("StartButton", [0, -1.5], [5, 1.7], "#0ead69", "Start", binding(spawner, script, "StartGame"), 0.8),
+            # Between the word plate and the keyboard: the child sees the word and can
+            # type it before the start.
+            {"name": "Card", "pos": [0, panel_y(0.75 - PANEL_LIFT)], "image": {"picture": "shape:rounded", "size": [9, 4.1], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": "Picture", "pos": [0, panel_y(2.1 - PANEL_LIFT)], "label": {"text": emoji, "size": 0.85, "emoji": True}},
+            {"name": "Title", "pos": [0, panel_y(1.2 - PANEL_LIFT)], "label": {"text": title, "size": 0.85, "bold": True, "color": "#1d4ed8"}},
+            {"name": "Hint", "pos": [0, panel_y(0.4 - PANEL_LIFT)], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
+            button("StartButton", [0, panel_y(-0.55 - PANEL_LIFT)], [4.4, 1.2], "#087f3e", "Start", binding(spawner, script, "StartGame"), 0.75),
         ],
     }
 
@@ -111,9 +117,9 @@ def game_over_panel(title, stars, restart, home):
             {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
                 "Stars": {"label": {"text": stars}},
                 "Title": {"label": {"text": title, "size": 0.8}},
-                "RestartButton": {"pos": [-2.05, -1.1], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
+                "RestartButton": {"pos": [-2.05, panel_y(-1.1)], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
             }},
-            button("HomeButton", [2.05, -1.1], [3.7, 1.5], "#3a86ff", "Home", home),
+            button("HomeButton", [2.05, round(-1.1 + PANEL_LIFT, 3)], [3.7, 1.5], "#1d4ed8", "Home", home),
         ],
     }
 
@@ -170,9 +176,9 @@ def night_sky():
 
 def ufo_scene():
     kinds = [
-        ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 1.5),
-        ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 1.3, scale=1.15),
-        ufo("UfoOrange", "#ff9f1c", "#d0700a", "#fff0c2", "🐵", 1.7, scale=0.9),
+        ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 0.45),
+        ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 0.39, scale=1.15),
+        ufo("UfoOrange", "#ff9f1c", "#d0700a", "#fff0c2", "🐵", 0.51, scale=0.9),
     ]
     return {
         "title": "UFO Words",
@@ -271,9 +277,9 @@ def player():
 
 def alien_scene():
     kinds = [
-        alien("AlienGreen", "#7ed957", "#4f9e32", 1, 1.0),
-        alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.85, scale=1.15),
-        alien("AlienBlue", "#5ec8ff", "#2f8fc2", 2, 1.15, scale=0.9),
+        alien("AlienGreen", "#7ed957", "#4f9e32", 1, 0.3),
+        alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.26, scale=1.15),
+        alien("AlienBlue", "#5ec8ff", "#2f8fc2", 2, 0.34, scale=0.9),
     ]
     return {
         "title": "Alien Words",
@@ -312,7 +318,7 @@ def alien_scene():
             {"prefab": "keyboard"},
             driver("GameManager7", "ShotSound"),
             start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),
-            game_over_panel("The aliens came to play!", "👾🎈👾", binding("AlienSpawner", "ZombiesGenerator", "RestartGame"),
+            game_over_panel("Aliens came to play!", "👾🎈👾", binding("AlienSpawner", "ZombiesGenerator", "RestartGame"),
                             binding("GameManager", "GameManager7", "HomeButtonFun")),
             # Last, so that it stays on top of the panels and can always be pressed.
             {"prefab": "home_button"},

@@ -76,10 +76,12 @@ def letter_tile(ch, i, x, size):
     }
 
 
-def word_object(word, xs, y, size, tray=False):
+def word_object(word, xs, y, size, tray=False, said=False):
     """A word: its letter tiles at world x = xs. With `tray`, the word stands on a soft
     bar (its own sprite), centered on a whole or half unit so the tiles' world x stay
-    exact sums."""
+    exact sums. A `said` word speaks itself each time the game shows it, for the child
+    who cannot read the picture's name yet; it starts hidden, so that only the word the
+    game shows is said."""
     center = (xs[0] + xs[-1]) / 2 if tray else 0
     o = {
         "name": word,
@@ -87,6 +89,9 @@ def word_object(word, xs, y, size, tray=False):
         "sound": {"clip": "words/" + sound_name(word) + ".wav"},
         "children": [letter_tile(ch, i, x - center, size) for i, (ch, x) in enumerate(zip(word, xs))],
     }
+    if said:
+        o["active"] = False
+        o["sound"]["playOnEnable"] = True
     if tray:
         step = xs[1] - xs[0] if len(xs) > 1 else size
         o["sprite"] = {"picture": "shape:rounded", "size": [round(step * len(xs) + 0.2, 3), round(size + 0.25, 3)], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -2}
@@ -127,7 +132,7 @@ def game_over(script, method, heading, stars):
     overrides = {"RestartButton": binding, "Title": {"label": {"text": heading}}}
     if stars:
         overrides["Stars"] = {"label": {"text": stars}}
-    return {"prefab": "game_over_panel", "overrides": overrides}
+    return {"prefab": "game_over_panel", "sound": base.CHEER, "overrides": overrides}
 
 
 def common(name, objects, script, fields, method="RestartButtonFun", heading="Well done!", stars=None):
@@ -161,7 +166,7 @@ def centered_xs(word, step):
 
 def picture_words_scene(name, script, entries, extra_fields, with_cursor=True):
     place = cursor_xs if with_cursor else (lambda w: centered_xs(w, CURSOR_STEP))
-    words = [word_object(e[0], place(e[0]), WORD_Y, TILE, tray=script == "GameManager3") for e in entries]
+    words = [word_object(e[0], place(e[0]), WORD_Y, TILE, tray=script == "GameManager3", said=script == "GameManager4") for e in entries]
     at = (0, PICTURE_Y)
     # The silhouettes of scene 3 show the letters' places; the invisible letters of
     # scenes 4 and 5 get cards.
@@ -182,7 +187,7 @@ STEP1_Y, STEP1_TILE = 0.2, 1.0
 
 
 def step1_word(word, tray=False):
-    return word_object(word, centered_xs(word, 1.0), STEP1_Y, STEP1_TILE, tray)
+    return word_object(word, centered_xs(word, 1.0), STEP1_Y, STEP1_TILE, tray, said=True)
 
 
 def scramble_picture(word, emoji, letters):
@@ -198,8 +203,8 @@ def scramble_picture(word, emoji, letters):
 
 def start_panel():
     start = [{"object": "GameManager", "script": "GameManager8", "method": "StartGame"}]
-    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Unscramble the words!", (0.75, 0.62, "#ff006e"), "StartButton",
-                           ("#0ead69", "Start", 0.7, start))
+    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Unscramble the words!", (0.75, 0.62, "#b5179e"), "StartButton",
+                           ("#087f3e", "Start", 0.7, start), above_keyboard=True)
 
 
 def clock(seconds):

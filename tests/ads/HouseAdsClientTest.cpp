@@ -11,6 +11,10 @@ namespace playroom {
 namespace {
 
 constexpr double kLoad = HouseAdsClient::kLoadSeconds;
+// The loading and closing mechanics, with the launch quiet and the spacing out of the way.
+constexpr HouseAdsClient::Pacing kUnpaced{0, 0};
+
+HouseAdsClient unpaced() { return HouseAdsClient(HouseAdsClient::defaultPromos(), kUnpaced); }
 
 Vec2 closeButton(const HouseAdsClient& ads) { return ads.adsView().closeCenter; }
 
@@ -21,7 +25,7 @@ void showInterstitial(HouseAdsClient& ads) {
 }
 
 TEST(HouseAdsInterstitial, LoadsForAWhileThenCovers) {
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   ads.requestInterstitial();
   EXPECT_FALSE(ads.coversGame()) << "nothing is ready at the start";
   EXPECT_TRUE(ads.interstitialLoading());
@@ -35,7 +39,7 @@ TEST(HouseAdsInterstitial, LoadsForAWhileThenCovers) {
 }
 
 TEST(HouseAdsInterstitial, CloseButtonIsLargeAndClosesAtOnce) {
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   showInterstitial(ads);
   AdsView v = ads.adsView();
   EXPECT_GE(v.closeSize, 1.6f);
@@ -59,7 +63,7 @@ TEST(HouseAdsInterstitial, CloseButtonIsLargeAndClosesAtOnce) {
   };
   for (const Tap& t : taps) {
     SCOPED_TRACE(t.where);
-    HouseAdsClient a;
+    HouseAdsClient a = unpaced();
     showInterstitial(a);
     Vec2 c = closeButton(a);
     a.tapWhileCovering({c.x + t.offset.x, c.y + t.offset.y});
@@ -68,7 +72,7 @@ TEST(HouseAdsInterstitial, CloseButtonIsLargeAndClosesAtOnce) {
 }
 
 TEST(HouseAdsInterstitial, NextAdIsReadiedAfterOneCloses) {
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   showInterstitial(ads);
   ads.tapWhileCovering(closeButton(ads));
   ASSERT_FALSE(ads.coversGame());
@@ -81,7 +85,7 @@ TEST(HouseAdsInterstitial, NextAdIsReadiedAfterOneCloses) {
 }
 
 TEST(HouseAdsInterstitial, RequestDuringPreloadKeepsItsProgress) {
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   showInterstitial(ads);
   ads.tapWhileCovering(closeButton(ads));
   ads.tick(kLoad * 0.75);
@@ -92,7 +96,7 @@ TEST(HouseAdsInterstitial, RequestDuringPreloadKeepsItsProgress) {
 }
 
 TEST(HouseAdsInterstitial, RequestWhileShowingNeedsOnlyOneClose) {
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   showInterstitial(ads);
   ads.requestInterstitial();
   ads.tick(kLoad + 0.01);
@@ -103,7 +107,7 @@ TEST(HouseAdsInterstitial, RequestWhileShowingNeedsOnlyOneClose) {
 }
 
 TEST(HouseAdsInterstitial, IgnoresTapsWhenNothingCoversAndBadTimes) {
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   ads.tapWhileCovering({0, 0});
   ads.requestInterstitial();
   for (double bad : {-1.0, 0.0, std::nan("")}) ads.tick(bad);
@@ -113,7 +117,7 @@ TEST(HouseAdsInterstitial, IgnoresTapsWhenNothingCoversAndBadTimes) {
 }
 
 TEST(HouseAdsInterstitial, PromotesAnotherGameEachTime) {
-  HouseAdsClient ads({{"One", "1"}, {"Two", "2"}});
+  HouseAdsClient ads({{"One", "1"}, {"Two", "2"}}, kUnpaced);
   std::vector<std::string> seen;
   for (int i = 0; i < 3; ++i) {
     ads.requestInterstitial();
@@ -139,9 +143,12 @@ TEST(HouseAdsBanner, ShownOnTheMenuOnlyUntilRemoved) {
       {"under an interstitial", [](HouseAdsClient& a) { a.requestInterstitial(); a.tick(kLoad + 0.01); }, false},
       {"after closing it", [](HouseAdsClient& a) { a.tapWhileCovering(a.adsView().closeCenter); }, true},
       {"removed", [](HouseAdsClient& a) { a.removeBanner(); }, false},
-      {"menu again after removal", [](HouseAdsClient& a) { a.sceneLoaded(2); a.sceneLoaded(0); }, false},
+      {"a game again", [](HouseAdsClient& a) { a.sceneLoaded(2); }, false},
+      {"menu again after removal: it comes back", [](HouseAdsClient& a) { a.sceneLoaded(0); }, true},
+      {"removed on the menu (a game is chosen)", [](HouseAdsClient& a) { a.removeBanner(); }, false},
+      {"and back each time the menu opens", [](HouseAdsClient& a) { a.sceneLoaded(5); a.sceneLoaded(0); }, true},
   };
-  HouseAdsClient ads;
+  HouseAdsClient ads = unpaced();
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     s.act(ads);
@@ -167,6 +174,66 @@ TEST(HouseAdsBanner, EmptyPromoListFallsBackToTheCollection) {
   ads.sceneLoaded(0);
   EXPECT_FALSE(ads.adsView().bannerPromo.title.empty());
   EXPECT_FALSE(ads.adsView().bannerPromo.emoji.empty());
+}
+
+// Real time in frame-sized ticks, as the runtime passes it.
+void pass(HouseAdsClient& ads, double seconds) {
+  for (int f = 0; f < static_cast<int>(seconds * 60 + 0.5); ++f) ads.tick(1.0 / 60);
+}
+
+TEST(HouseAdsPacing, QuietAfterLaunchThenAtMostOneInThreeMinutes) {
+  struct Step {
+    const char* what;
+    double passBefore;  // seconds, then one request
+    bool shows;
+  };
+  // Each ad that shows is closed at once; the times add up from launch.
+  const Step steps[] = {
+      {"at launch", 0, false},
+      {"a minute in", 60, false},
+      {"just before two minutes", 58.5, false},
+      {"at two minutes", 0, true},
+      {"right after closing it (home after a game-over ad)", 0.1, false},
+      {"two minutes after it", 120, false},
+      {"just short of three minutes after it", 58, false},
+      {"three minutes after it", 0.5, true},
+      {"long after", 600, true},
+  };
+  HouseAdsClient ads;
+  size_t dropped = 0;
+  double now = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    pass(ads, s.passBefore);
+    now += s.passBefore;
+    ads.requestInterstitial();
+    pass(ads, kLoad + 0.05);
+    now += kLoad + 0.05;
+    EXPECT_EQ(ads.coversGame(), s.shows);
+    dropped += !s.shows;
+    ASSERT_EQ(ads.droppedRequests().size(), dropped);
+    if (ads.coversGame()) ads.tapWhileCovering(closeButton(ads));
+  }
+  EXPECT_NEAR(ads.droppedRequests().front(), 0, 1e-9);
+  EXPECT_NEAR(ads.droppedRequests()[1], 60 + kLoad + 0.05, 0.02);
+}
+
+TEST(HouseAdsPacing, SpacingCountsFromWhenTheAdCameUp) {
+  // An ad requested just as the quiet ends comes up a load later; the next waits three
+  // minutes from then, not from the request.
+  HouseAdsClient ads;
+  pass(ads, 120.1);
+  ads.requestInterstitial();
+  pass(ads, kLoad + 0.05);
+  ASSERT_TRUE(ads.coversGame());
+  ads.tapWhileCovering(closeButton(ads));
+  pass(ads, 180 - 0.3);  // over three minutes after the request, not after the ad came up
+  ads.requestInterstitial();
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_EQ(ads.droppedRequests().size(), 1u);
+  pass(ads, 0.5);
+  ads.requestInterstitial();
+  EXPECT_TRUE(ads.coversGame()) << "the one readied after the last close shows at once";
 }
 
 }  // namespace

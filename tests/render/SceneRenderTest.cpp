@@ -239,7 +239,7 @@ TEST(Screenshot, DrawsLiveParticles) {
 TEST(Screenshot, DrawsTheAdsOverlay) {
   TestWorld w("ads");
   camera(*w.scene);
-  HouseAdsClient ads;
+  HouseAdsClient ads(HouseAdsClient::defaultPromos(), {0, 0});  // the card at once
   ads.sceneLoaded(0);
 
   Pixels plain(shot(w, "plain"));

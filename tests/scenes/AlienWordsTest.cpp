@@ -68,9 +68,9 @@ TEST(AlienWords, WordsWithNoAlienInPlayZapTheFirstOneToComeInAndCountOnce) {
 
 TEST(AlienWords, AnAlienAtTheChildEndsTheGameOnce) {
   ScenePlay play(7);
-  play.run(kStart + "wait 13");  // the fastest aliens need about 15 s from x = 7.5
+  play.run(kStart + "wait 49");  // the fastest aliens need about 51 s from x = 7.5
   float leftmostBefore = 0;
-  auto end = kAliens.playUntilAd(play, 8, &leftmostBefore);
+  auto end = kAliens.playUntilAd(play, 25, &leftmostBefore);
   EXPECT_GT(leftmostBefore, -10.0f);  // no target had reached the limit a frame earlier
   ASSERT_EQ(ScenePlay::events(end, "interstitial").size(), 1u);
   EXPECT_TRUE(kAliens.targets(end).empty());
@@ -95,7 +95,7 @@ TEST(AlienWords, RestartBringsBackAFreshGameWithoutAnAd) {
   ScenePlay play(7);
   play.run(kStart);
   kAliens.typeWord(play);
-  kAliens.playUntilAd(play, 40);
+  kAliens.playUntilAd(play, 90);
   play.run("click GameOverPanel/Panel/RestartButton\nframes 1");
   auto dump = play.play("frames 1");
   EXPECT_EQ(dump["scene"], 7);
@@ -108,7 +108,7 @@ TEST(AlienWords, RestartBringsBackAFreshGameWithoutAnAd) {
 TEST(AlienWords, HomeOnTheGameOverPanelAsksForTheMenuThenAnAd) {
   ScenePlay play(7);
   play.run(kStart);
-  kAliens.playUntilAd(play, 40);
+  kAliens.playUntilAd(play, 90);
   auto dump = play.play("click GameOverPanel/HomeButton");
   auto events = dump["events"];
   ASSERT_GE(events.size(), 2u);

@@ -90,7 +90,8 @@ TEST(AlphabetWalk, TypingTheWholeAlphabetEndsTheGame) {
 TEST(AlphabetWalk, LettersAfterTheEndDoNothing) {
   ScenePlay play(1);
   auto dump = play.play("type abcdefghijklmnopqrstuvwxyz\nwait 1\ntype a\n" + ScenePlay::keyTaps("A"));
-  EXPECT_EQ(ScenePlay::events(dump, "sound").size(), 26u);
+  EXPECT_EQ(ScenePlay::events(dump, "sound").size(), 26u + 1u);  // the letters, the end panel's cheer
+  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "GameOverPanel");
   EXPECT_EQ(rowX(dump), -78.0f);
 }
 

@@ -36,7 +36,10 @@ TEST(HiddenWords, TwentyFinishedWordsEndTheGameWithOneAd) {
   EXPECT_FALSE(active(dump, "Photos"));
   EXPECT_FALSE(active(dump, "Words"));
   EXPECT_EQ(ScenePlay::events(dump, "interstitial").size(), 1u);
-  EXPECT_EQ(wordSounds(dump), 20u);
+  // The game says each finished word; each word also says itself as it is shown (scene
+  // data): the first, and the one after each finished word.
+  EXPECT_EQ(wordSounds(dump), 20u + 21u);
+  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "GameOverPanel") << "the end panel cheers";
 }
 
 TEST(HiddenWords, ALetterShowsOnlyWhenTypedInItsPlace) {
@@ -47,7 +50,7 @@ TEST(HiddenWords, ALetterShowsOnlyWhenTypedInItsPlace) {
   char wrong = w[1] == 'Q' ? 'X' : 'Q';
   dump = play.play(typeEach(std::string(1, wrong) + w.substr(1, 1)));  // a wrong letter, then the second
   for (const auto& c : tileColors(dump)) EXPECT_EQ(c, kInvisible);
-  EXPECT_TRUE(ScenePlay::events(dump, "sound").empty());
+  EXPECT_EQ(letterSounds(dump), 0u);
 
   dump = play.play(typeEach(w.substr(0, 1)));
   auto colors = tileColors(dump);

@@ -75,7 +75,9 @@ TEST(Scramble, AFinishedWordFillsTheClock0_3sLaterAndTheNextWordComesASecondAfte
   for (const auto& t : tiles) EXPECT_EQ(ScenePlay::object(dump, t)["color"], nlohmann::json({0, 0, 0, 0}));
   auto first = ScenePlay::object(dump, tiles[0])["pos"];
   EXPECT_EQ(ScenePlay::object(dump, "CursorBox")["pos"], nlohmann::json({first[0], first[1], 0.0}));
-  EXPECT_EQ(wordSounds(dump), 0u);  // the scramble says no words
+  // The game says no words; each says itself as it is shown (scene data).
+  EXPECT_EQ(wordSounds(dump), 2u);
+  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "Words/" + next);
 }
 
 TEST(Scramble, WordsAgainstTheClockThenTheTimeOutWithOneAd) {

@@ -31,7 +31,10 @@ TEST(Spelling, NineFinishedWordsEndTheGame1_3sAfterTheLastLetterWithOneAd) {
   EXPECT_FALSE(active(dump, "Spellings"));
   EXPECT_EQ(script(dump, kGame)["wordInt"], 10);
   EXPECT_EQ(ScenePlay::events(dump, "interstitial").size(), 1u);
-  EXPECT_EQ(wordSounds(dump), 0u);  // the finished word makes no sound of its own
+  // The finished word makes no sound of its own; each word says itself as it is shown
+  // (scene data): the first and the nine after each finished one.
+  EXPECT_EQ(wordSounds(dump), 10u);
+  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "GameOverPanel") << "the end panel cheers";
 
   // Words finished behind the panel ask for no further ad.
   dump = play.play(typeEach(currentWord(dump, kGame)) + "wait 1.5");
@@ -46,7 +49,7 @@ TEST(Spelling, AWrongLetterLeavesTheWordInvisible) {
   dump = play.play(typeEach(w[0] == 'Q' ? "X" : "Q"));
   EXPECT_EQ(script(dump, kGame)["letterIndex"], w.size());
   for (const auto& t : script(dump, kGame)["letterToType"]) EXPECT_EQ(ScenePlay::object(dump, t)["color"], nlohmann::json({0, 0, 0, 0}));
-  EXPECT_TRUE(ScenePlay::events(dump, "sound").empty());
+  EXPECT_EQ(letterSounds(dump), 0u);
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST(UfoWords, LettersDuringTheWaitAfterAWordDoNothing) {
 
 TEST(UfoWords, AUfoAtTheLeftEdgeEndsTheGameOnce) {
   ScenePlay play(6);
-  play.run(kStart + "wait 11");  // the fastest UFOs need about 12.6 s from x = 9.5
+  play.run(kStart + "wait 40");  // the fastest UFOs need about 42 s from x = 9.5
   float leftmostBefore = 0;
-  auto end = kUfo.playUntilAd(play, 10, &leftmostBefore);
+  auto end = kUfo.playUntilAd(play, 30, &leftmostBefore);
   EXPECT_GT(leftmostBefore, -12.0f);  // no target had reached the limit a frame earlier
   ASSERT_EQ(ScenePlay::events(end, "interstitial").size(), 1u);
   EXPECT_TRUE(kUfo.targets(end).empty());
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UfoWordsControls,
     ::testing::Values(ControlCase{"HomeBeforeTheStart", "click HomeButton", 0, 1},
                       // The first UFO, even the slowest kind, has crossed by 17 s.
-                      ControlCase{"HomeOnTheGameOverPanel", kStart + "wait 17\nclick GameOverPanel/HomeButton", 0, 2},
-                      ControlCase{"RestartOnTheGameOverPanel", kStart + "wait 17\nclick GameOverPanel/Panel/RestartButton", 6, 1}),
+                      ControlCase{"HomeOnTheGameOverPanel", kStart + "wait 70\nclick GameOverPanel/HomeButton", 0, 2},
+                      ControlCase{"RestartOnTheGameOverPanel", kStart + "wait 70\nclick GameOverPanel/Panel/RestartButton", 6, 1}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -37,6 +37,15 @@ inline size_t wordSounds(const nlohmann::json& dump) {
   }
   return n;
 }
+// Sounds played by letter tiles ("Words/APPLE/A").
+inline size_t letterSounds(const nlohmann::json& dump) {
+  size_t n = 0;
+  for (const auto& e : ScenePlay::events(dump, "sound")) {
+    std::string o = e["object"];
+    n += o.rfind("Words/", 0) == 0 && o.find('/', 6) != std::string::npos;
+  }
+  return n;
+}
 
 // A data folder in which the shipped scene `from` stands also as scene `to`, with the
 // menu and the prefabs: most restart controls reload whichever scene the game is in.

@@ -1,9 +1,9 @@
 # Sourced by the window tests: starts a virtual X display in $display, stopped on exit
-# together with the process in $game (if any).
+# together with the process in $game (if any). $xvfb_screen sets the screen (WxHxDEPTH).
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (tools/setup.sh)"; exit 1; }
 display=:$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 400)); done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT

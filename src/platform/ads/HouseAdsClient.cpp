@@ -15,17 +15,33 @@ std::vector<AdPromo> HouseAdsClient::defaultPromos() {
 
 HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos()) {}
 
-HouseAdsClient::HouseAdsClient(std::vector<AdPromo> promos) : promos_(std::move(promos)) {
+HouseAdsClient::HouseAdsClient(std::vector<AdPromo> promos) : HouseAdsClient(std::move(promos), Pacing{}) {}
+
+HouseAdsClient::HouseAdsClient(std::vector<AdPromo> promos, Pacing pacing) : promos_(std::move(promos)), pacing_(pacing) {
   if (promos_.empty()) promos_ = defaultPromos();
 }
 
 void HouseAdsClient::removeBanner() { bannerRemoved_ = true; }
 
+bool HouseAdsClient::paced() const {
+  if (clock_ < pacing_.quietAfterLaunch) return true;
+  return lastShown_ >= 0 && clock_ - lastShown_ < pacing_.betweenInterstitials;
+}
+
+void HouseAdsClient::show() {
+  state_ = State::Showing;
+  lastShown_ = clock_;
+}
+
 void HouseAdsClient::requestInterstitial() {
   if (state_ != State::Idle) return;  // one at a time: a second request joins the first
+  if (paced()) {
+    dropped_.push_back(clock_);
+    return;
+  }
   if (loaded_) {
     loaded_ = false;
-    state_ = State::Showing;
+    show();
     return;
   }
   state_ = State::Loading;
@@ -33,10 +49,14 @@ void HouseAdsClient::requestInterstitial() {
   preloading_ = false;
 }
 
-void HouseAdsClient::sceneLoaded(int number) { scene_ = number; }
+void HouseAdsClient::sceneLoaded(int number) {
+  scene_ = number;
+  if (number == 0) bannerRemoved_ = false;  // the menu always brings its banner back
+}
 
 void HouseAdsClient::tick(double dt) {
   if (!(dt > 0)) return;
+  clock_ += dt;
   bannerClock_ += dt;
   if (bannerClock_ >= kBannerRotateSeconds) {
     bannerIndex_ += static_cast<size_t>(bannerClock_ / kBannerRotateSeconds);
@@ -47,7 +67,7 @@ void HouseAdsClient::tick(double dt) {
     if (loadLeft_ <= 0) {
       loadLeft_ = 0;
       if (state_ == State::Loading) {
-        state_ = State::Showing;
+        show();
       } else {
         preloading_ = false;
         loaded_ = true;

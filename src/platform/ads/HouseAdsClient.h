@@ -4,6 +4,11 @@
 // until the game removes it. An interstitial takes a short while to "load" when none is
 // ready, then covers the game until its close button is tapped; the close button works
 // at once. After one closes, the next is readied in the background.
+//
+// Pacing, kind to a child and its parent: no interstitial in the first minutes after
+// launch and at most one in any few minutes. A request inside those windows is counted
+// and dropped (never queued: a late ad would cover whatever the child does next). The
+// banner comes back each time the menu opens, even after a game took it down.
 #include <string>
 #include <vector>
 
@@ -17,8 +22,15 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   static constexpr double kLoadSeconds = 0.6;
   static constexpr double kBannerRotateSeconds = 5;
 
+  // Seconds of real time from launch before the first interstitial, and between two.
+  struct Pacing {
+    double quietAfterLaunch = 120;
+    double betweenInterstitials = 180;
+  };
+
   HouseAdsClient();
   explicit HouseAdsClient(std::vector<AdPromo> promos);
+  HouseAdsClient(std::vector<AdPromo> promos, Pacing pacing);
 
   void removeBanner() override;
   void requestInterstitial() override;
@@ -32,12 +44,16 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool interstitialLoaded() const { return loaded_; }
   bool interstitialLoading() const { return state_ == State::Loading || preloading_; }
   bool bannerVisible() const;
+  // Requests dropped by the pacing, with the real time of each since launch.
+  const std::vector<double>& droppedRequests() const { return dropped_; }
 
   static std::vector<AdPromo> defaultPromos();
 
  private:
   enum class State { Idle, Loading, Showing };
   const AdPromo& promo(size_t i) const { return promos_[i % promos_.size()]; }
+  bool paced() const;
+  void show();
 
   std::vector<AdPromo> promos_;
   State state_ = State::Idle;
@@ -48,6 +64,10 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   int scene_ = -1;
   size_t bannerIndex_ = 0, cardIndex_ = 0;
   double bannerClock_ = 0;
+  Pacing pacing_;
+  double clock_ = 0;          // real seconds since launch
+  double lastShown_ = -1;     // when the last interstitial came up; -1: none yet
+  std::vector<double> dropped_;
 };
 
 }  // namespace playroom

@@ -22,6 +22,11 @@ class Component {
 
   // Scripts (Behaviour) say so, so that the runtime tells them apart without a cast.
   virtual bool isScript() const { return false; }
+  // A part that acts by itself when its object comes into play (a sound that says its
+  // word when the word is shown) says so; the scene then calls cameIntoPlay, in turn
+  // with the scripts' onEnable of the same change.
+  virtual bool actsOnPlay() const { return false; }
+  virtual void cameIntoPlay() {}
   // The part's type for the lists of parts in play (Behaviour for every script), and
   // its place among its object's parts; both set when it is attached.
   const std::type_info& kind() const { return *kind_; }

@@ -114,7 +114,10 @@ void Scene::enter(GameObject& o) {
   ++playVersion_;
   for (const auto& part : o.parts_) {
     batch_.push_back(part.get());
-    if (!part->isScript()) continue;
+    if (!part->isScript()) {
+      if (part->actsOnPlay()) notices_.push_back({part.get(), true});
+      continue;
+    }
     auto& b = static_cast<Behaviour&>(*part);
     if (!b.started_) startsPending_ = true;
     notices_.push_back({&b, true});
@@ -138,7 +141,11 @@ void Scene::tellScripts() {
   telling_ = true;
   for (size_t i = 0; i < notices_.size(); ++i) {
     Notice n = notices_[i];
-    Behaviour& b = *n.script;
+    if (!n.part->isScript()) {
+      if (n.part->gameObject().inPlay_) n.part->cameIntoPlay();  // still in play once settled
+      continue;
+    }
+    Behaviour& b = static_cast<Behaviour&>(*n.part);
     // Told only when the change still holds and was not told yet, so that the two
     // calls alternate even when a callback turns the object back.
     if (n.enabled != b.gameObject().inPlay_ || n.enabled == b.enabledTold_) continue;

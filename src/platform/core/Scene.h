@@ -141,8 +141,9 @@ class Scene {
   mutable uint64_t numberedVersion_ = 0;  // the shape the scene orders were numbered for
   // onEnable / onDisable to tell, in the order the changes happened; told once the
   // outermost change is settled, so a callback always sees a settled scene.
+  // Scripts, and the parts that act on coming into play (enabled only).
   struct Notice {
-    Behaviour* script;
+    Component* part;
     bool enabled;
   };
   std::vector<Notice> notices_;

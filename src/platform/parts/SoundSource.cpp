@@ -13,6 +13,7 @@ void SoundSource::play() { gameObject().scene().engine().playSound(gameObject().
 void SoundSource::fields(FieldVisitor& v) {
   v.asset("clip", clip, AssetKind::Sound);
   v("volume", volume);
+  v("playOnEnable", playOnEnable);
 }
 
 }  // namespace playroom

@@ -75,8 +75,15 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Playroom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 160),
-                             std::max(options.height, 100), flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int w = std::max(options.width, 160), h = std::max(options.height, 100);
+  // Full screen opens at the screen's own bounds: with no window manager to honour the
+  // full-screen request, the window would stay at the asked size while SDL reports
+  // (and the frame is laid out for) the whole screen.
+  SDL_Rect screen;
+  if (options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0)
+    x = screen.x, y = screen.y, w = screen.w, h = screen.h;
+  window_ = SDL_CreateWindow("Playroom", x, y, w, h, flags);
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 200);
 
@@ -113,7 +120,23 @@ bool GameWindow::waitWhileHidden(Engine& engine) {
 void GameWindow::toggleFullscreen() {
   if (!window_) return;
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0) {  // put back by hand: no window manager may be there to do it
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    return;
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  // Covers the screen by itself first, as at opening in full screen (see open).
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 && screen.w > 0) {
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Vec2 GameWindow::reference(float x, float y) const {

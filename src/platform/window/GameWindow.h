@@ -70,6 +70,7 @@ class GameWindow {
   void pointer(Engine& engine, int kind, Vec2 ref);
 
   SDL_Window* window_ = nullptr;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before full screen
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<render::SceneRenderer> scene_;
   bool startedSdl_ = false;

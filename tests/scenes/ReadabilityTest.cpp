@@ -1,0 +1,217 @@
+// Every letter tile of a shipped scene, in the color it shows once typed (its fill under
+// the opaque white tint), and every letter key is big enough and stands out from what is
+// behind it, and so do the texts of the start and end panels. Worked out from the scene as loaded, after its starts:
+// the background of a letter is the topmost shape drawn under its center (alpha-blended
+// over what lies beneath it; shown or hidden alike, as the items of a container look
+// alike and a panel is drawn over its scene), down to the backdrop band behind the letter's height (the
+// sky gradient over that band and every hill that reaches into it); the letter must reach
+// 4.5:1 against the worst of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/ScreenSpace.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Backdrop.h"
+#include "platform/parts/Camera.h"
+#include "platform/parts/Canvas.h"
+#include "platform/parts/Sprite.h"
+#include "platform/parts/TextLabel.h"
+#include "platform/parts/UIImage.h"
+#include "support/ScenePlay.h"
+
+namespace playroom::testing {
+namespace {
+
+constexpr float kMinContrast = 4.5f;
+constexpr float kMinLetterPixels = 60;
+
+float channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float luminance(Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); }
+float contrast(Color a, Color b) {
+  float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+Color over(Color top, Color under) {
+  float a = top.a;
+  return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Layer {
+  Color color;   // fill times tint
+  Vec2 center;   // in its own space's units
+  Vec2 size;
+  bool screen;   // on a canvas (UI units) or in the world
+  int order;     // world sprites: sprite order
+  uint64_t sceneOrder;
+};
+
+bool isShape(const Picture& p) {
+  return p.image.rfind("shape:", 0) == 0 && p.image != "shape:ring" && p.image != "shape:star" && p.image != "shape:heart";
+}
+
+struct SceneView {
+  const Scene& scene;
+  Vec2 camera{0, 0};
+  float ortho = kDefaultOrthographicSize;
+  const Backdrop* backdrop = nullptr;
+  Color plain{0, 0, 0, 1};
+
+  explicit SceneView(const Scene& s) : scene(s) {
+    if (Camera* cam = s.mainCamera()) {
+      Vec3 p = cam->gameObject().position();
+      camera = {p.x, p.y};
+      ortho = cam->orthographicSize;
+      plain = cam->background;
+      backdrop = cam->gameObject().part<Backdrop>();
+    }
+  }
+  float worldPerUI() const { return ortho / kDefaultOrthographicSize; }
+  Vec2 toUI(Vec2 world) const { return {(world.x - camera.x) / worldPerUI(), (world.y - camera.y) / worldPerUI()}; }
+
+  // The backdrop colors over the band from uiLow to uiHigh (UI y).
+  std::vector<Color> band(float uiLow, float uiHigh) const {
+    if (!backdrop) return {plain};
+    auto skyAt = [&](float uiY) {
+      float t = std::clamp((kUIHeight / 2 - uiY) / kUIHeight, 0.0f, 1.0f);
+      Color a = backdrop->skyTop, b = backdrop->skyBottom;
+      return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+    };
+    std::vector<Color> out{skyAt(uiLow), skyAt(uiHigh)};
+    for (const Hill& h : backdrop->hills)
+      if (uiLow < h.baseY + std::fabs(h.amplitude)) out.push_back(over(h.color, out[0]));
+    return out;
+  }
+};
+
+struct Finding {
+  std::string object;
+  std::string what;
+};
+
+class Reader {
+ public:
+  explicit Reader(const Scene& s) : view_(s) {
+    s.forEach([&](GameObject& g) {
+      GameObject* o = &g;
+      bool screen = onCanvas(*o);
+      Vec3 p = o->position();
+      if (auto* img = o->part<UIImage>(); img && isShape(img->picture))
+        layers_.push_back({o, {times(img->picture.fill, img->color), {p.x, p.y}, img->picture.size, screen, 0, o->sceneOrder()}});
+      if (auto* spr = o->part<Sprite>(); spr && isShape(spr->picture))
+        layers_.push_back({o, {times(spr->picture.fill, spr->color), {p.x, p.y}, spr->picture.size, screen, spr->order, o->sceneOrder()}});
+    });
+  }
+
+  // The worst contrast of `ink` at `at` (own space), drawn at `order` / scene order.
+  float worst(const GameObject& text, Color ink, Vec2 at, float height, bool screen, int order) const {
+    std::vector<const Layer*> under;
+    for (const auto& entry : layers_) {
+      const Layer& l = entry.second;
+      Vec2 c = l.center;
+      Vec2 p = at;
+      if (l.screen != screen) {
+        if (l.screen) continue;  // screen space is drawn over the world
+        p = fromUI(at);          // a screen letter over the world
+      }
+      if (std::fabs(p.x - c.x) > l.size.x / 2 || std::fabs(p.y - c.y) > l.size.y / 2) continue;
+      bool below = l.screen != screen ? true
+                   : screen           ? l.sceneOrder <= text.sceneOrder()
+                                      : (l.order < order || (l.order == order && l.sceneOrder <= text.sceneOrder()));
+      if (below) under.push_back(&l);
+    }
+    // Bottom first: world layers by sprite order then scene order, screen layers after.
+    std::sort(under.begin(), under.end(), [](const Layer* a, const Layer* b) {
+      if (a->screen != b->screen) return !a->screen;
+      if (!a->screen && a->order != b->order) return a->order < b->order;
+      return a->sceneOrder < b->sceneOrder;
+    });
+    Vec2 ui = screen ? at : view_.toUI(at);
+    float uiHeight = screen ? height : height / view_.worldPerUI();
+    float worstRatio = 1e9f;
+    for (Color back : view_.band(ui.y - uiHeight / 2, ui.y + uiHeight / 2)) {
+      for (const Layer* l : under) back = over(l->color, back);
+      worstRatio = std::min(worstRatio, contrast(over(ink, back), back));
+    }
+    return worstRatio;
+  }
+  // Out of the frame where it stands now (the rest of a walking row): seen only once
+  // it moves in, over what is there then.
+  bool outOfFrame(Vec2 at, bool screen) const {
+    Vec2 ui = screen ? at : view_.toUI(at);
+    return std::fabs(ui.x) > kUIWidth / 2 || std::fabs(ui.y) > kUIHeight / 2;
+  }
+  float pixels(float height, bool screen) const {
+    return screen ? height * kPixelsPerUIUnit : height * pixelsPerWorldUnit(view_.ortho);
+  }
+
+ private:
+  Vec2 fromUI(Vec2 ui) const { return {view_.camera.x + ui.x * view_.worldPerUI(), view_.camera.y + ui.y * view_.worldPerUI()}; }
+  SceneView view_;
+  std::vector<std::pair<const GameObject*, Layer>> layers_;
+};
+
+// The labels checked: the letter keys (contrast and size) and the start and end panels
+// (contrast).
+bool onKeyOrPanel(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p->name() == "Keyboard" || p->name() == "StartPanel" || p->name() == "GameOverPanel") return true;
+  return false;
+}
+
+std::vector<Finding> check(const Scene& scene) {
+  Reader reader(scene);
+  std::vector<Finding> out;
+  auto look = [&](const GameObject& o, Color ink, float height, bool screen, int order, bool sized = true) {
+    Vec3 p = o.position();
+    if (reader.outOfFrame({p.x, p.y}, screen)) return;
+    float ratio = reader.worst(o, ink, {p.x, p.y}, height, screen, order);
+    float px = reader.pixels(height, screen);
+    std::ostringstream why;
+    if (ratio < kMinContrast) why << "contrast " << ratio << ":1 ";
+    if (sized && px < kMinLetterPixels) why << "letters " << px << " px tall";
+    if (!why.str().empty()) out.push_back({o.path(), why.str()});
+  };
+  scene.forEach([&](GameObject& g) {
+    GameObject* o = &g;
+    bool screen = onCanvas(*o);
+    if (auto* l = o->part<TextLabel>(); l && !l->emoji && !l->text.empty() && onKeyOrPanel(*o))
+      look(*o, l->color, l->size, screen, 1 << 30, o->name() == "Text" && o->parent() && o->parent()->name().rfind("Key_", 0) == 0);
+    if (auto* s = o->part<Sprite>(); s && s->picture.image.rfind("glyph:", 0) == 0)
+      look(*o, s->picture.fill, s->picture.size.y, screen, s->order);  // as typed: under opaque white
+  });
+  return out;
+}
+
+class Readability : public ::testing::TestWithParam<int> {};
+
+TEST_P(Readability, EveryTypedLetterStandsOut) {
+  ScenePlay play(GetParam());
+  play.run("frames 1");
+  for (const Finding& f : check(*play.engine().scene())) ADD_FAILURE() << f.object << ": " << f.what;
+}
+
+// Every scene file in the data folder ("NN_name.json").
+std::vector<int> shippedScenes() {
+  std::vector<int> out;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes")) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) && e.path().extension() == ".json")
+      out.push_back(std::stoi(name.substr(0, 2)));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, Readability, ::testing::ValuesIn(shippedScenes()));
+
+}  // namespace
+}  // namespace playroom::testing
