@@ -42,6 +42,7 @@ void ColoringImages::fields(FieldVisitor& f) {
   f("paintingLevels", paintingLevels);
   f("isDraging", isDraging);
   f("clickPoint", clickPoint);
+  f("pressedOnUI", pressedOnUI);
 }
 
 void ColoringImages::start() {
@@ -66,6 +67,7 @@ void ColoringImages::update() {
   const Input& in = input();
   if (in.pointerPressed()) {
     clickPoint = in.pointerPosition();
+    pressedOnUI = engine().ui().pointerOverUI(scene(), clickPoint);
   } else if (in.pointerReleased()) {
     Vec2 p = in.pointerPosition();
     isDraging = std::fabs(p.x - clickPoint.x) > kDragTolerancePx || std::fabs(p.y - clickPoint.y) > kDragTolerancePx;
@@ -77,7 +79,7 @@ void ColoringImages::paintUnderPointer() {
   Camera& camera = need(scene().mainCamera(), "main camera");
   Vec3 world = camera.screenToWorld(input().pointerPosition());
   Collider2D* hit = scene().physics().overlapPoint({world.x, world.y});
-  if (!hit || !isPicked || isDraging) return;
+  if (!hit || !isPicked || isDraging || pressedOnUI) return;
   need(Physics2D::hitObject(*hit).get<Sprite>(), "region sprite").color = selectedColor;
 }
 

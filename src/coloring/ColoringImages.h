@@ -66,6 +66,9 @@ class ColoringImages : public SingletonScript<ColoringImages> {
   GameObject* shapesNamePanel = nullptr;
   bool isDraging = false;
   Vec2 clickPoint;
+  // The press began on a button or panel (a paint button, zoom, back): its release is
+  // that control's, and paints nothing even where the zoomed picture lies under it.
+  bool pressedOnUI = false;
 };
 
 }  // namespace playroom

@@ -76,6 +76,21 @@ TEST_F(ColoringBook, ATapOutsideThePicturePaintsNothing) {
   for (const Region& r : regions) EXPECT_EQ(r.object->get<Sprite>()->color, kWhite) << r.object->name();
 }
 
+// Zoomed in, the picture reaches under the tool strip: a tap on a paint button picks
+// its color and paints nothing, whatever region lies beneath the button.
+TEST_F(ColoringBook, ATapOnAPaintButtonPaintsNothingUnderIt) {
+  auto regions = openHouse();
+  run("click Tools/Palette/Red");
+  for (int i = 0; i < 3; ++i) {
+    run("click Tools/ZoomButton");
+    for (const char* swatch : {"Tools/Palette/Blue", "Tools/Palette/Green", "Tools/Palette/Red"}) run(std::string("click ") + swatch);
+  }
+  for (const Region& r : regions) EXPECT_EQ(r.object->get<Sprite>()->color, kWhite) << r.object->name();
+  // The press decides: a tap on the picture still paints.
+  run(tapAt(region(regions, "door").tap));
+  EXPECT_EQ(spriteColor(play, kHouse + "door"), red());
+}
+
 struct Move {
   const char* name;
   float dxPx, dyPx;  // from the press to the release, in pixels of the 1280x800 frame
