@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <locale.h>
 
+#include "platform/core/Scene.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
@@ -125,6 +126,11 @@ bool WindowSession::playFrame() {
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
   engine_.frame(dt);
   window_.present(engine_);
+  // A tap's wait, from outside: the first frame of each scene, the menu's included.
+  if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
+    shownSerial_ = shown->serial();
+    traceStartup("scene shown");
+  }
   if (first_) {
     traceStartup("first frame shown");
     first_ = false;

@@ -48,6 +48,7 @@ class WindowSession {
   std::unique_ptr<BackgroundSceneCheck> check_;
   FrameClock clock_;
   bool first_ = true;
+  uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace
 };
 
 // PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/Letterbox.h"
 #include "platform/window/GameWindow.h"
@@ -105,6 +107,24 @@ TEST(Shapes, RoundedCornersStayRoundOnWideRects) {
   EXPECT_LT(cov[0], 20);
   EXPECT_GT(cov[static_cast<size_t>(h / 2) * w + 1], 200);
   EXPECT_GT(cov[static_cast<size_t>(1) * w + w / 2], 200);
+}
+
+TEST(Shapes, RoundedEveryPixelFollowsItsDistanceToTheBox) {
+  // Each pixel against its own distance to the rounded box, computed here in double
+  // precision: rows made once and reused (mirrored halves, the rows between the corners)
+  // must still be right at odd and even sizes and at every corner size.
+  for (auto [w, h] : {std::pair{31, 17}, {32, 18}, {7, 40}, {120, 9}, {1, 1}, {2, 5}})
+    for (float corner : {0.0f, 0.3f, 0.5f, 2.0f, 6.0f, 100.0f}) {
+      auto cov = shapeCoverage(Shape::Rounded, w, h, corner);
+      double hw = w / 2.0 - 0.5, hh = h / 2.0 - 0.5, r = std::clamp<double>(corner, 0, std::min(w, h) / 2.0);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          double qx = std::fabs(x + 0.5 - w / 2.0) - hw + r, qy = std::fabs(y + 0.5 - h / 2.0) - hh + r;
+          double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+          double want = std::clamp(0.5 - d, 0.0, 1.0) * 255;
+          ASSERT_NEAR(cov[static_cast<size_t>(y) * w + x], want, 1.0) << w << "x" << h << " corner " << corner << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST(Letterbox, MapsWindowPointsIntoTheGameFrame) {

@@ -1,5 +1,5 @@
 // The yardstick for start-up: a bare SDL2 program that opens a 1280x800 window with
-// SDL's software renderer, draws one frame and quits.
+// SDL's software renderer, draws one frame and idles until closed.
 #include <SDL.h>
 
 int main(int, char**) {
@@ -11,6 +11,10 @@ int main(int, char**) {
   SDL_SetRenderDrawColor(r, 90, 180, 255, 255);
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
+  // Then idle like a menu until closed: the settled memory and idle CPU are read meanwhile.
+  SDL_Event e;
+  while (SDL_WaitEvent(&e) && e.type != SDL_QUIT) {
+  }
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();

@@ -1,6 +1,7 @@
 // Runs a program several times with the first-frame probe preloaded and prints the
-// median time to its first frame (ms) and its median peak memory (MiB) as one line:
-//   NAME median_ms median_mib runs
+// median time to its first frame (ms), its median peak memory (MiB) and its median CPU
+// share of an idle second (percent of a core; -1 unless FIRST_FRAME_SETTLE_MS is set):
+//   NAME median_ms median_mib median_idle_cpu runs
 // usage: first_frame_launch PROBE.so RUNS NAME -- PROGRAM ARGS...
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   int runs = std::atoi(argv[2]);
   std::string name = argv[3];
   std::string out = "/tmp/first-frame-" + std::to_string(getpid());
-  std::vector<double> ms, mib;
+  std::vector<double> ms, mib, idle;
   for (int i = 0; i < runs; ++i) {
     std::remove(out.c_str());
     timespec t0;
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     FILE* f = std::fopen(out.c_str(), "r");
     double t = 0;
     long kib = 0;
-    if (!f || std::fscanf(f, "%lf %ld", &t, &kib) != 2) {
+    double cpu = -1;
+    if (!f || std::fscanf(f, "%lf %ld %lf", &t, &kib, &cpu) != 3) {
       std::fprintf(stderr, "%s: no first frame reported (exit status %d)\n", name.c_str(), status);
       if (f) std::fclose(f);
       return 1;
@@ -47,10 +49,12 @@ int main(int argc, char** argv) {
     std::fclose(f);
     ms.push_back(t);
     mib.push_back(kib / 1024.0);
+    idle.push_back(cpu);
   }
   std::remove(out.c_str());
   std::sort(ms.begin(), ms.end());
   std::sort(mib.begin(), mib.end());
-  std::printf("%s %.1f %.1f %d\n", name.c_str(), ms[ms.size() / 2], mib[mib.size() / 2], runs);
+  std::sort(idle.begin(), idle.end());
+  std::printf("%s %.1f %.1f %.3f %d\n", name.c_str(), ms[ms.size() / 2], mib[mib.size() / 2], idle[idle.size() / 2], runs);
   return 0;
 }

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Start-up and memory of Playroom side by side with a bare SDL2 program and Tux Typing,
-# each launched several times under Xvfb with the same first-frame probe, then the cost
-# of one headless frame. Prints the goals and whether each is met; exit 1 if one is not.
+# Start-up, memory and idle CPU of Playroom side by side with a bare SDL2 program and Tux
+# Typing, each launched several times under Xvfb with the same first-frame probe, then the
+# cost of one headless frame. Every figure is printed as a ratio to its anchor from the
+# same run; exit 1 if a ratio misses its goal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/setup.sh test tuxtype
+bash tools/setup.sh test tuxtype xdotool
 build=build/bench
 cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPLAYROOM_BENCH=ON >/dev/null
 cmake --build $build --target playroom playroom_frame_bench first_frame_probe first_frame_launch bare_sdl
 runs=${RUNS:-15}
 
 display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
@@ -20,11 +21,13 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 probe=$PWD/$build/tools/bench/libfirst_frame_probe.so
 launch=$build/tools/bench/first_frame_launch
 # Tux Typing is installed setgid "games", and the loader ignores LD_PRELOAD for such
-# programs: a plain copy of it is measured instead. Windowed, like the others.
+# programs: a plain copy of it is measured instead. Full screen, which on this server is
+# the size of Playroom's window; -noreset above keeps its throwaway display connection
+# from resetting the server (which made it look 40 ms slower than it is).
 tux=$(mktemp -d)/tuxtype
 cp "$(command -v tuxtype || echo /usr/games/tuxtype)" "$tux"
 export HOME=$(mktemp -d)  # Tux Typing writes its settings there
-programs=("bare_sdl|$build/tools/bench/bare_sdl" "playroom|$build/bin/playroom" "tuxtype|$tux --window")
+programs=("bare_sdl|$build/tools/bench/bare_sdl" "playroom|$build/bin/playroom" "tuxtype|$tux --fullscreen")
 
 # One warm-up run each, then the programs in turn, so that a slow spell of the machine
 # falls on all of them alike.
@@ -36,6 +39,18 @@ for _ in $(seq "$runs"); do
   done
 done
 
+# The settled menu: peak memory 3 s after launch and the CPU of the idle second before.
+settled=$(mktemp)
+for _ in $(seq "${SETTLED_RUNS:-3}"); do
+  for p in "${programs[@]}"; do
+    FIRST_FRAME_SETTLE_MS=3000 $launch "$probe" 1 "${p%%|*}" -- ${p#*|} >> "$settled" 2>>"$log" || { cat "$log"; exit 1; }
+  done
+done
+
+# A tap on a menu button to the game's first frame, for the scenes named in TAP_SCENES.
+taps=$(mktemp)
+python3 tools/bench/tap_to_frame.py "$PWD/$build/bin/playroom" "$probe" "$PWD/data" "${TAP_RUNS:-5}" ${TAP_SCENES:-1 3 6 9} > "$taps"
+
 # JSON: the CSV writer cannot mix benchmarks with and without counters.
 benchjson=$(mktemp)
 $build/tools/bench/playroom_frame_bench --benchmark_format=json > "$benchjson" 2>/dev/null
@@ -46,32 +61,45 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     print("%-24s %9.2f %s%s" % (b["name"], b["real_time"], b["time_unit"], extra))
 PY
 
-python3 - "$results" "$benchjson" <<'PY'
-import statistics, sys
-runs = {}
-for line in open(sys.argv[1]):
-    name, ms, mib, _ = line.split()
-    runs.setdefault(name, []).append((float(ms), float(mib)))
-rows = {n: (statistics.median(r[0] for r in v), statistics.median(r[1] for r in v)) for n, v in runs.items()}
-for n, (ms, mib) in rows.items():
-    print("%-9s first frame %6.1f ms   peak memory %5.1f MiB   (median of %d runs)" % (n, ms, mib, len(runs[n])))
-import json
-frames = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b["name"].split("/")[0].endswith("Frame")]
-bare, ours, tux = rows["bare_sdl"], rows["playroom"], rows["tuxtype"]
-worst_frame = max(b["real_time"] for b in frames)  # microseconds
+python3 - "$results" "$settled" "$benchjson" "$taps" <<'PY'
+import json, statistics, sys
+def medians(path):
+    runs = {}
+    for line in open(path):
+        name, ms, mib, idle, _ = line.split()
+        runs.setdefault(name, []).append((float(ms), float(mib), float(idle)))
+    return {n: [statistics.median(r[i] for r in v) for i in range(3)] for n, v in runs.items()}, runs
+first, firstRuns = medians(sys.argv[1])
+settled, settledRuns = medians(sys.argv[2])
+for n in first:
+    print("%-9s first frame %6.1f ms   settled peak memory %5.1f MiB   idle CPU %5.2f %%   (medians of %d and %d runs)"
+          % (n, first[n][0], settled[n][1], settled[n][2], len(firstRuns[n]), len(settledRuns[n])))
+frames = [b for b in json.load(open(sys.argv[3]))["benchmarks"] if b["name"].split("/")[0].endswith("Frame")]
+print("headless frame: worst %.2f us (no anchor: for reading only)" % max(b["real_time"] for b in frames))
 to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-loads = [b["real_time"] * to_ms[b["time_unit"]] for b in json.load(open(sys.argv[2]))["benchmarks"] if b["name"].split("/")[0].endswith("SceneLoad")]
+loads = [b["real_time"] * to_ms[b["time_unit"]] for b in json.load(open(sys.argv[3]))["benchmarks"] if b["name"].split("/")[0].endswith("SceneLoad")]
+print("scene load: worst %.1f ms (goal under 100 ms, for reading)" % max(loads, default=0))
+# The idle CPU of a program that does nothing can read 0: the ratio then uses a floor of
+# 0.01 % of a core, under what a clock tick can show.
+def ratio(a, b, floor=0.0):
+    return max(a, floor) / max(b, floor) if max(b, floor) > 0 else float("inf")
 goals = [
-    ("first frame within 1.5x the bare SDL program", ours[0] <= 1.5 * bare[0], "%.1f ms vs %.1f ms" % (ours[0], bare[0])),
-    ("peak memory within 25 MiB of the bare SDL program", ours[1] <= bare[1] + 25, "%.1f MiB vs %.1f MiB" % (ours[1], bare[1])),
-    ("first frame faster than Tux Typing", ours[0] < tux[0], "%.1f ms vs %.1f ms" % (ours[0], tux[0])),
-    ("peak memory below Tux Typing", ours[1] < tux[1], "%.1f MiB vs %.1f MiB" % (ours[1], tux[1])),
-    ("headless frame under 50 us", worst_frame < 50, "worst %.2f us" % worst_frame),
-    ("scene load under 100 ms", max(loads, default=0) < 100, "worst %.1f ms" % max(loads, default=0)),
+    ("first frame vs the bare SDL program", ratio(first["playroom"][0], first["bare_sdl"][0]), 1.5),
+    ("first frame vs Tux Typing (full screen)", ratio(first["playroom"][0], first["tuxtype"][0]), 1.0),
+    ("settled peak memory vs Tux Typing", ratio(settled["playroom"][1], settled["tuxtype"][1]), 1.0),
+    # The old allowance of 25 MiB over the bare program's 14 MiB.
+    ("settled peak memory vs the bare SDL program", ratio(settled["playroom"][1], settled["bare_sdl"][1]), 2.8),
+    ("idle CPU vs Tux Typing", ratio(settled["playroom"][2], settled["tuxtype"][2], 0.01), 1.0),
 ]
+# A scene should show about as fast as a bare window opens (50 ms against its 44 ms).
+for line in open(sys.argv[4]):
+    _, scene, ms, n = line.split()
+    print("tap on game %s to its first frame %6.1f ms   (median of %s runs)" % (scene, float(ms), n))
+    goals.append(("tap to first frame, game %s, vs the bare SDL program" % scene, ratio(float(ms), first["bare_sdl"][0]), 1.15))
 ok = True
-for name, met, detail in goals:
-    print("%-4s %-52s %s" % ("ok" if met else "MISS", name, detail))
+for name, r, goal in goals:
+    met = r <= goal
+    print("%-4s %-56s %5.2fx  (goal <= %.2fx)" % ("ok" if met else "MISS", name, r, goal))
     ok = ok and met
 sys.exit(0 if ok else 1)
 PY

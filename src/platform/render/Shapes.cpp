@@ -10,14 +10,19 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 uint8_t toByte(float coverage) {
-  return static_cast<uint8_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+  // Most pixels are plainly inside or outside: no rounding call for them.
+  if (coverage >= 1.0f) return 255;
+  if (!(coverage > 0.0f)) return 0;
+  return static_cast<uint8_t>(std::lround(coverage * 255.0f));
 }
 
 // Signed distance (pixels, negative inside) to a rounded box centered at 0.
 float roundedBoxDistance(float px, float py, float halfW, float halfH, float r) {
   float qx = std::fabs(px) - halfW + r;
   float qy = std::fabs(py) - halfH + r;
-  float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  // Only the corners need the square root: along the edges and inside, the distance to
+  // the box is one coordinate (exactly what hypot gives with the other at 0).
+  float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, 0.0f) + std::max(qy, 0.0f);
   return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
@@ -92,7 +97,25 @@ std::vector<uint8_t> shapeCoverage(Shape s, int w, int h, float cornerPx) {
   float halfW = w / 2.0f, halfH = h / 2.0f;
   float radius = std::min(halfW, halfH);
   float corner = std::clamp(cornerPx, 0.0f, radius);
-  for (int j = 0; j < h; ++j)
+  int straightRow = -1;  // a row of a rounded box between its corners, once made
+  for (int j = 0; j < h; ++j) {
+    uint8_t* row = out.data() + static_cast<size_t>(j) * w;
+    if (s == Shape::Rounded) {
+      // Rows come in mirrored pairs, and (corners of half a pixel or more) every row
+      // between the corners is the same: inside it all is plainly covered but the sides.
+      if (j >= (h + 1) / 2) {
+        std::copy_n(out.data() + static_cast<size_t>(h - 1 - j) * w, w, row);
+        continue;
+      }
+      float qy = std::fabs(j + 0.5f - halfH) - (halfH - 0.5f) + corner;
+      if (corner >= 0.5f && qy <= 0) {
+        if (straightRow >= 0) {
+          std::copy_n(out.data() + static_cast<size_t>(straightRow) * w, w, row);
+          continue;
+        }
+        straightRow = j;
+      }
+    }
     for (int i = 0; i < w; ++i) {
       float px = i + 0.5f - halfW, py = j + 0.5f - halfH;
       float c = 1;
@@ -124,8 +147,9 @@ std::vector<uint8_t> shapeCoverage(Shape s, int w, int h, float cornerPx) {
         default:
           break;
       }
-      out[static_cast<size_t>(j) * w + i] = toByte(c);
+      row[i] = toByte(c);
     }
+  }
   return out;
 }
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Tap to first frame: Playroom opens on its menu in a window of the running X server, a
+real click (xdotool, through the server) lands on a game's button, and the time from the
+click to the game's first frame on screen is read from the game's own trace ("scene
+shown"), put on the clock of the first-frame probe by the menu's first present.
+
+usage: tap_to_frame.py PLAYROOM PROBE.so DATA ROUNDS SCENE...
+prints one line per scene: tap SCENE median_ms rounds
+"""
+import json, os, re, signal, statistics, subprocess, sys, tempfile, time
+
+playroom, probe, data, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+scenes = [int(s) for s in sys.argv[5:]]
+kUiPx, kW, kH = 80, 1280, 800  # the window is the game frame: one UI unit is 80 px
+
+
+def buttons():
+    script = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
+    script.write("frames 2\ndump\n")
+    script.close()
+    out = subprocess.run([playroom, "--data", data, "--headless", "--scene", "0", "--script", script.name],
+                         capture_output=True, text=True, check=True).stdout
+    os.unlink(script.name)
+    objects = json.loads(out.splitlines()[0])["objects"]
+    return {o["path"]: o["pos"] for o in objects if "button" in o.get("parts", {})}
+
+
+def trace_ms(stderr, step):
+    return [float(m.group(1)) for m in re.finditer(r"startup\s+([\d.]+) ms\s+" + step + r"\n", stderr)]
+
+
+def one_tap(x, y):
+    out = tempfile.mktemp(prefix="tap-frame-")
+    now_ms = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
+    env = dict(os.environ, FIRST_FRAME_T0_NS="0", FIRST_FRAME_OUT=out, LD_PRELOAD=probe,
+               FIRST_FRAME_SETTLE_MS=str(now_ms + 60000), PLAYROOM_STARTUP_TRACE="1")
+    p = subprocess.Popen([playroom, "--data", data, "--window", "%dx%d" % (kW, kH)], env=env,
+                         stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    try:
+        for _ in range(300):
+            if os.path.exists(out) and os.path.getsize(out) > 0:
+                break
+            time.sleep(0.01)
+        time.sleep(1.0)  # the menu settles
+        win = subprocess.run(["xdotool", "search", "--sync", "--pid", str(p.pid)], capture_output=True,
+                             text=True, check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "mousemove", "--window", win, str(x), str(y)], check=True)
+        time.sleep(0.3)
+        tap = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        time.sleep(1.0)
+    finally:
+        p.send_signal(signal.SIGTERM)
+        try:
+            _, err = p.communicate(timeout=5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            _, err = p.communicate()
+    first_present = float(open(out).read().split()[0])
+    os.unlink(out)
+    shown = trace_ms(err, "scene shown")
+    if len(shown) < 2:
+        raise SystemExit("tap_to_frame: no game frame after the tap at %d,%d" % (x, y))
+    return shown[1] - shown[0] + first_present - tap
+
+
+pos = buttons()
+for n in scenes:
+    x, y = pos["Games/Game%d" % n][:2]
+    px, py = round(kW / 2 + x * kUiPx), round(kH / 2 - y * kUiPx)
+    times = [one_tap(px, py) for _ in range(rounds)]
+    print("tap %d %.1f %d" % (n, statistics.median(times), rounds))
