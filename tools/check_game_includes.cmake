@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Game scripts reach the engine only through the runtime's headers: a game source
 # (src/menu, typing, action, matching, coloring) that includes SDL or Box2D is an
 # error. Run with: cmake -DROOT=<source folder> [-DSTAMP=<file>] -P check_game_includes.cmake

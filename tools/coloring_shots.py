@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shots of the coloring book for a look by eye: every picture painted in full, one
 region after another through the real palette and taps, the shapes level, and the cat
 at the closest zoom (outline sharpness under the camera).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the scene loader with libFuzzer (clang 14) for SECONDS (default 60), seeded
 # with every shipped scene and prefab and the saved regression cases. A crashing input
 # is left in build/fuzz/artifacts/; copy it into tests/fuzz/regressions/ once fixed.

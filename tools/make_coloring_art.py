@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the coloring book's pictures as SVG files in data/art/coloring/.
 
 Each picture is drawn here as a stack of simple shapes, bottom first, the way one would

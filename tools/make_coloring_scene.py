@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scene file of the coloring book (scene 14) from the pictures in
 data/art/coloring/ (drawn by tools/make_coloring_art.py).
 

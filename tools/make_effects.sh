@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the game effect sounds with sox's synthesizer into OUT_DIR (no recordings, nothing
 # downloaded). Soft and short on purpose: these play on every letter a child types.
 # Stored as Ogg Vorbis (scene data names them "effects/NAME.wav", as synthesized).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scene files of the drag-and-drop matching games, and the shape pictures
 they use:
   11 Match Up       find the shadow: a picture and three silhouettes (DragDropMatchingItem)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the typing race (scene 10) and its drawings: the scene file, the cars, the
 wheel, the finish flag, the far background and the track pieces, as SVG in art/race.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scene files of the menu and the alphabet games, and the prefabs they share.
 
 The JSON files in data/ are the source of truth and may be edited by hand; this script

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scene files of the two shooters: UFO Words (scene 6) and Alien Words (scene 7).
 
 The JSON files in data/scenes are the source of truth and may be edited by hand; this

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speaks every line of the lists in SPEECH_DIR with espeak-ng into OUT_DIR, stored as
 # Ogg Vorbis by sox. A list file NAME.txt holds lines "file|text": OUT_DIR/NAME/file.ogg
 # says text (scene data names it "NAME/file.wav", as spoken). The same lists always give

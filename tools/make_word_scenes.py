@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scenes of the word games (3, 4, 5, 8, 9) and the list of their spoken
 words, data/speech/words.txt, from the word lists in data/words/word_lists.json.
 

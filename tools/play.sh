@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release binary and starts Playroom on its main menu. Extra arguments go to
 # the game (e.g. --fullscreen, --window 1024x768).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a command needs, when missing:
 #   setup.sh play [PKG...]   building and playing the game (tools/play.sh)
 #   setup.sh test [PKG...]   that, and the test tools (tools/test.sh); the default

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test: once in a normal build and once under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then a minute of fuzzing the scene loader, then the
 # Debian package built, installed, played and removed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records the digest of every scene's determinism run (tests/determinism/NN.script),
 # after a change of behaviour made on purpose. Usage: tools/update_digests.sh [BUILD_DIR]
 set -euo pipefail

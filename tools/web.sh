@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build: Playroom compiled to WebAssembly with Debian's emscripten, from the
 # same sources and scene files as the desktop build.
 #

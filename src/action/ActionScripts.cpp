@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "action/ActionScripts.h"
 
 #include "action/alien/GameManager7.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser build's run: the page's canvas is the window and the browser calls each
 // frame (a loop of our own would freeze the tab).

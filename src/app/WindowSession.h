@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run in a real window: its ads client, audio, engine and window, opened with the
 // scene's first frame prepared. The desktop loop and the browser's frame callback both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playroom: the main menu and its games, in a window or headless under a script.
 #include <cstdlib>  // defines __GLIBC__
 #ifdef __GLIBC__

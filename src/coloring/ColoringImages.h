@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coloring book: a picture menu of picture buttons, each opening its painting level;
 // a palette whose buttons pick the paint color (shown in a color sample); a tap on a

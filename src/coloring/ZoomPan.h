@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom-step and pan camera; it sits on the main camera. The zoom button steps the
 // orthographic size 5 (full view), 4, 3 and back to 5 with the camera recentred. While

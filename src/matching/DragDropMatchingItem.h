@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-match drag-and-drop game: the first piece that snaps onto its place finishes
 // the puzzle; particles and a cheer at every match, the next puzzle two seconds later,

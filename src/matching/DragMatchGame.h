@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two drag-and-drop matching games share: the puzzles shown one at a time
 // from the children of `puzzleGO`, and the drag of a SOURCE piece, tested against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scene data and the dump see an enumeration field as its 32-bit whole number, the way
 // it is stored; out-of-range numbers stay as they are (the scripts say what they mean).

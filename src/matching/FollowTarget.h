@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moves its object towards the world position of `target` every frame while it runs,
 // axis by axis, by one of four easing methods, and records the first time the object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match-all drag-and-drop game: a match only snaps the piece into place; once every
 // matching piece active in the scene is connected, particles and a cheer play and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data of one matching piece (tag "MatchingItem", with a 2D collider): a SOURCE
 // piece fits the DESTINATION piece with the same id. The games set `connected` on both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu (scene 0): fifteen game buttons, button N opens scene N and then takes
 // the banner ads down; the escape key quits, here and nowhere else.

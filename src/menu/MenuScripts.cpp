@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/MenuScripts.h"
 
 #include "menu/MainMenu_Controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter keyboard that every typing game shares: on-screen letter keys (the tap
 // path), the physical keyboard (the typed path), the letter tiles of the current word

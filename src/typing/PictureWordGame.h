@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A word game whose words come with pictures: word i and picture i belong together, the
 // pictures being the children of one container object that each game names itself

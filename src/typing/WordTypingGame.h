@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter keyboard for games that type whole words, one after another: the words are
 // the children of `allWords`, read into `WordsContainer` at start; WordGenerationFun

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two object pools on a small scene: what is made at start, which copy is lent,
 // when a pool grows and when it refuses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UFO or an alien ends its game on reaching the left limit, compared exactly, and
 // only once.
 #include <gtest/gtest.h>

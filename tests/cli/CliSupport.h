@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the playroom binary from a test: its exit code and output, and a temporary
 // folder for scripts and data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playroom binary: headless scripted runs, exit codes and scene data errors.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped scene replays exactly: its recorded script gives byte-identical dumps in
 // two processes, and the digest committed in tests/determinism/digests.txt. A change
 // of behaviour made on purpose is recorded with tools/update_digests.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary given hostile command lines, scripts and machines: every case ends with a
 // clear message and the right exit code, never undefined behaviour, a hang or a success
 // that did not happen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coloring book's script on a tiny book: what a tap hits when a collider sits on a
 // body's child or on an object without a sprite, a palette button without a color, and
 // a shapes level of one shape.

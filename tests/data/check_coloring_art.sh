@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The coloring book's pictures in data/art/coloring are what tools/make_coloring_art.py
 # draws: it runs the tool into a temporary folder and names every file that differs.
 # Usage: check_coloring_art.sh REPO_ROOT

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The checked-in scene data is what the generators make of their sources.
 
 Runs every tools/make_*scene*.py with --out into one temporary folder and compares each

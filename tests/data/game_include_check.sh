@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The games' include check: passes on the real sources, and fails naming the file on a
 # copy of them where one game source includes SDL and another Box2D.
 set -euo pipefail

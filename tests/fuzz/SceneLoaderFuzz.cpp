@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a scene file. Every input must give a loaded scene
 // (which then runs a few frames under random-ish input) or one SceneError that names
 // the file; anything else (a crash, a sanitizer report, another exception) is a bug.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The follow-target mover: each easing step against values worked out by hand, and the
 // per-frame step on a tiny scene (axes, the arrival test, switching off and stopping).
 #include <gtest/gtest.h>

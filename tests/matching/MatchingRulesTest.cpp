@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of both matching games on a tiny board, where pieces can be placed as the
 // shipped scenes never place them: a piece lying on its own place, two pairs in one
 // puzzle, a puzzle without pieces, a piece outside the puzzles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A child with no plan: seeded random input for every scene, headless. Taps and drags
 // anywhere and on every button, held presses, several fingers, typed text of every

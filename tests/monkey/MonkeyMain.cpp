@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // playroom_monkey [--seed S] [--events N] [--scene K]... [--render-every M] [--data DIR]
 // Random input for every scene (or the given ones), N events each. Prints the figures;
 // on a failure prints the seed to replay it with, and exits 1. A crash or a sanitizer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // References to one part among several of a kind on one object ("Car#wheelJoint[1]"),
 // and part references resolved at load: a car whose two wheel joints name their wheels.
 #include <gtest/gtest.h>

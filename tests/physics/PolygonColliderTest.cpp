@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polygon colliders: outlines split into convex pieces at load, and the point ray cast
 // on them (corners and edges count as inside).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame times from real time: stalls are capped, a pause is not played back.
 #include <gtest/gtest.h>
 

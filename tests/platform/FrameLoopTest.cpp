@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop: hook order, fixed physics steps, timed routines, deferred loads, and
 // a missing reference ending only the callback that meets it.
 #include <gtest/gtest.h>

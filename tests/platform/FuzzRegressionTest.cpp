@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene files the fuzzer (tests/fuzz) found or that stand for its hardest cases: each
 // loads and plays a few frames, or stops with one error that names the file.
 #include <gtest/gtest.h>

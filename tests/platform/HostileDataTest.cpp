@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data that a broken install, a careless edit or a hostile hand may leave in the data
 // folder: each case loads cleanly or stops with one clear reason, never a crash, a hang
 // or gigabytes of memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input turned into per-frame state, and the checks on asset paths of scene data.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coming into and going out of play: onEnable / onDisable at the moment a flag turns
 // (own, ancestor, destroy, copies, loads, unloads), routines that end with their owner's
 // play, the lists of parts in play, and the tag search in the order of coming into play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in parts' field listings: the loader reads every part through them, the
 // dump shows them (settings and run-time state) under "parts", and copies point a
 // part's references into the copy.

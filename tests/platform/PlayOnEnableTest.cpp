@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound with playOnEnable plays each time its object comes into play (its own flag, an
 // ancestor's, a pool copy), never while it is out of play, and a plain sound never plays
 // by itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene objects: active flags, world positions, paths, copies of templates, singleton
 // references across scene loads.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fault boundary around every call into a script: a missing reference ends only
 // the call that meets it; any other exception is logged once, switches that script off
 // and leaves the rest of the game running. One fixture scene serves every call site.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dump writes floats as their shortest decimal. The browser build has no float
 // to_chars and uses printf instead; both must give the same digits, or the browser's
 // dumps would differ from the desktop's.

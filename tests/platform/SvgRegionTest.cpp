@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG subset of coloring regions: outlines read from path data (every command,
 // absolute and relative) and shape elements, the refusals, and the colliders and
 // placement a region gets in a scene.

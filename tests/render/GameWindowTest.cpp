@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event pump, on SDL's dummy video driver: events pushed into SDL's queue
 // must reach the engine's input as a child's taps, keys and typing.
 #include "platform/window/GameWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <unistd.h>
 // A headless engine and scene for render tests, and pixel reading of written PNGs.

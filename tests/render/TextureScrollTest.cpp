@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sprite with a material draws its repeating texture shifted by the "_MainTex"
 // offset, wrapped: whole offsets (however large) look like 0, halves shift by half.
 #include <SDL.h>

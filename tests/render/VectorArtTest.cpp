@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG pictures: rasterised at the size they are drawn (sharp under a zoomed camera),
 // cached per size, and a black tint turns any picture into a flat silhouette.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alien shooter (scene 7) played through the script interface.
 #include <gtest/gtest.h>
 

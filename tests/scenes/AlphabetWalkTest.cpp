@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet walk (scene 1) played through the script interface.
 #include <gtest/gtest.h>
 

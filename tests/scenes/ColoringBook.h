@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for playing the coloring book (scene 14) through the script interface: where
 // each region of a picture is (its tap point, from the picture's SVG file, placed the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coloring book (scene 14) played through the script interface: painting, the
 // picture menu, the shapes level and the two home controls.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every region of every picture of the coloring book can be hit: a tap on its tap
 // point paints that region and no other, through the real pointer, camera and
 // colliders. Where shapes lie on each other, the one seen is the one painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hidden picture words (scene 4, GameManager4) played through the script interface.
 #include <gtest/gtest.h>
 

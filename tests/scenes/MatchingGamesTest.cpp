@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag-and-drop scenes played through the script interface with down, drag and up:
 // one match per puzzle (11 Match Up, 12 Match Animals) and every piece matched (13 Match
 // All, 15 Shapes).

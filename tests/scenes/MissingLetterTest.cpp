@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Missing letter (scene 5, GameManager5): the shipped scene played to its end, and the
 // hidden letter on a fixture whose word holds each of its letters twice.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start and game-over panels of every game with the on-screen keyboard leave the
 // keys free (the game takes letters while they show): no image of a panel overlaps a key.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture words in order (scene 3, GameManager3) played through the script interface.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word race (scene 10) played headless at 60 frames a second: the drive that letters
 // buy, the opponent's timer, the finish, the camera and the background, and whole races
 // at a child's paces, watched for cars that flip, sink into the track or leave it.

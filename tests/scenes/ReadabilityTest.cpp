@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every letter tile of a shipped scene, in the color it shows once typed (its fill under
 // the opaque white tint), and every letter key is big enough and stands out from what is
 // behind it, and so do the texts of the start and end panels. Worked out from the scene as loaded, after its starts:

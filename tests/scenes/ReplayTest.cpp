@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each scene's recorded script played twice in one process gives the same dumps: no
 // state survives a run (singletons, caches, generators).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed word scramble (scene 8, GameManager8 and Timer) played through the script
 // interface, and its clock text.
 #include <gtest/gtest.h>

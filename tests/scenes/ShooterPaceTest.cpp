@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two shooters at a child's pace: one correct letter every so many seconds, from the
 // Start tap to the end of the game. A five-year-old (a letter every 1.5 s) must get
 // through at least eight targets in a game of a minute or more; a quicker child (a letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for playing the two shooters: typing whatever word is on screen, finding the
 // targets in play (pool copies stand at the top of the scene, under their template's

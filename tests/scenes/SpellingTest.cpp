@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling game (scene 9, GameManager9) played through the script interface.
 #include <gtest/gtest.h>
 

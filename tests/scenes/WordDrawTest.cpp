@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next-word draw of the random word games on a two-word fixture: every word of the
 // list can come next, the last one included, and the word just played can come again.
 #include <gtest/gtest.h>

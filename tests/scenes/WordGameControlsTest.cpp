@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home and play-again controls of the word games (scenes 3, 4, 5, 8, 9).
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for playing the word games (scenes 3, 4, 5, 8, 9) through the script interface.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom-step and pan camera of the coloring book (scene 14): the zoom button's three
 // steps, panning with the finger inside the borders, and touches that begin on the UI.
 #include <gtest/gtest.h>

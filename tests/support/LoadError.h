@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that loading bad scene data stops with a SceneError naming the JSON spot and
 // the reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the matching games' pieces from a dump, and the script lines that drag them.
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays shipped scenes headless through the script interface, in-process, and keeps
 // every dump line as JSON for the test to read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene written from a JSON text into a temporary data folder, with test scripts
 // registered next to the games', for engine tests that need a small fixture.

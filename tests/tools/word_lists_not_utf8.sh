@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_word_scenes.py given a word that is not UTF-8 names the line and the word and
 # writes nothing, instead of ending in a traceback.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared letter keyboard on small fixtures: the variants the alphabet scenes do not
 // show (first match, hidden letter) and word set-up.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --fullscreen on a screen of the given size with no window manager: the 16:10 game frame
 # fills the screen's height or width, letterboxed and centered, and is drawn to its far
 # edges (a window left at its own size shows only the frame's top-left corner).

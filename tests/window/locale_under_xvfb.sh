@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window RUNS times under a comma-decimal (de_DE) and a Turkish (tr_TR)
 # locale and compares each start-up dump with the headless one: SDL switches the
 # process's locale while the window opens, as the first scene is read on another

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts playroom in a real window on a virtual X display, screenshots the screen and
 # checks that the menu is drawn (many colors, not one flat fill).
 set -euo pipefail

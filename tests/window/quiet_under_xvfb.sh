@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real-window run, traced with strace, on a machine with no D-Bus session bus, no
 # sound server and a HOME that does not exist: the game starts no process and creates
 # no folder (libdbus would run dbus-launch; PulseAudio would make folders in HOME and

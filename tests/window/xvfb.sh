@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: starts a virtual X display in $display, stopped on exit
 # together with the process in $game (if any). $xvfb_screen sets the screen (WxHxDEPTH).
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (tools/setup.sh)"; exit 1; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine on a shipped scene, as in interactive play (no event log), for
 // the frame benchmarks of every game.

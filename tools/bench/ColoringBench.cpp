@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coloring book (scene 14): one headless frame of an open painting level, idle and
 // while a child taps regions (press frame, then the release frame with its point ray
 // cast and paint), one while panning the zoomed view, and the scene's load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a frame of every shipped scene with the software renderer: a still frame (the
 // listing and its key only: the output already shows it) and a frame drawn in full.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one headless frame of the shipped scenes, idle and while a child types.
 #include <benchmark/benchmark.h>
 

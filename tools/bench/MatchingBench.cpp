@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matching games: a headless frame with a drag in progress, in which the piece
 // follows the pointer and the match test casts a point ray every frame.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word race: a headless frame with both cars driving over the hills.
 #include <benchmark/benchmark.h>
 

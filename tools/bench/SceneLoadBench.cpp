@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading each shipped scene (every part and script read through its field listing),
 // and one dump of its state, as a scripted run's "dump" writes it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coverage of a rounded panel as a scene switch makes it: a full-frame panel, a
 // button and a key of the on-screen keyboard.
 #include <benchmark/benchmark.h>

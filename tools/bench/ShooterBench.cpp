@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shooters: a headless frame with ten targets in play, and taking a copy from a warm
 // pool, which must not allocate.
 #include <benchmark/benchmark.h>

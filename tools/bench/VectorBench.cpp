@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A coloring page of 24 vector regions under a 2.5x zoom: a still frame (every region
 // found in the cache) and frames while the zoom changes (each region made again).
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one headless frame of the word games (scenes 3, 4, 5, 8, 9), idle and
 // while a child types a wrong letter, and of the scramble with its clock running.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare SDL2 program that opens a 1280x800 window with
 // SDL's software renderer, draws one frame and idles until closed.
 #include <SDL.h>

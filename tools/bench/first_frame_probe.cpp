@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program under measurement: at its first presented frame (SDL2's
 // SDL_RenderPresent or SDL_UpdateWindowSurface, SDL 1.2's SDL_Flip or SDL_UpdateRect,
 // or a GL buffer swap) it writes the time since launch and the peak memory so far to

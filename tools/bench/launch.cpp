@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program several times with the first-frame probe preloaded and prints the
 // median time to its first frame (ms), its median peak memory (MiB) and its median CPU
 // share of an idle second (percent of a core; -1 unless FIRST_FRAME_SETTLE_MS is set):

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and idle CPU of Playroom side by side with a bare SDL2 program and Tux
 # Typing, each launched several times under Xvfb with the same first-frame probe, then the
 # cost of one headless frame. Every figure is printed as a ratio to its anchor from the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tap to first frame: Playroom opens on its menu in a window of the running X server, a
 real click (xdotool, through the server) lands on a game's button, and the time from the
 click to the game's first frame on screen is read from the game's own trace ("scene

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build's libraries: static builds from Debian's sources that tools/web.sh
 # keeps in its cache, found through CMAKE_PREFIX_PATH. emscripten's sysroot carries an
 # SDL2 config of its own that pulls in a port it would download: ours is named directly.

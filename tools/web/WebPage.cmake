@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page: playroom.js and playroom.wasm with the data they read preloaded into the
 # page's file system (scenes, prefabs, art and words at /data, the generated sounds at
 # /generated/sounds, the fonts at /fonts), beside our index.html, in PLAYROOM_WEB_OUT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build in headless Chromium, as a child would use it and as the desktop
 // build's tests do: node tools/web/browser_test.mjs PAGE_DIR DESKTOP_BINARY OUT_DIR
 //  1. the page opens on the menu (first frame timed, screenshot), a tap on a game opens

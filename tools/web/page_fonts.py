@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fonts for the browser build: Andika and Noto Color Emoji cut down to what the page
 shows, so the page downloads a few hundred kilobytes instead of 12 MB.
 

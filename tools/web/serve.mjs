@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves the browser build on 127.0.0.1 only: node tools/web/serve.mjs DIR [PORT]
 // With the MIME types browsers insist on (wasm streaming needs application/wasm), gzip
 // for whoever accepts it, no caching (a rebuilt page always shows), and the isolation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alien shooter's typing driver: each correct letter also fires the character's
 // zapper; each finished word zaps one alien through `isDone`, which ZombiesGenerator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The child with the toy zapper: shoots (flash on, pose "P_Shoot") for one frame at a
 // time, then stands idle again.

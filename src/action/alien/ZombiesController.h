@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // On every alien: walks left at `speed`; the first alien to reach x = -10 (the child
 // with the zapper) ends the game, and the child leaves with the aliens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alien spawner: after StartGame it sends an alien out of a random pool every 1.5
 // to 3 seconds at its own place; each frame it turns a pending shot of GameManager7 into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "action/pooling/ObjectPooler.h"
 
 #include "platform/core/GameObject.h"

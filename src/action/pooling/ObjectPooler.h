@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pool of copies of one template, made when the pool starts. A copy is free while it
 // is not active in the scene and in use while it is; whoever deactivates a copy gives it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pool whose growth can be switched off or bounded, for scene data to use. Free copies
 // are the inactive ones; DestroyPooledObject (or any deactivation) gives a copy back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opponent's car: once the race starts it drives at -speed by itself. A timer
 // pushes its drive value by another -speed after 8 seconds and every 5 after; a drive

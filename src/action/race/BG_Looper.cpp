@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "action/race/BG_Looper.h"
 
 #include "platform/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A background whose texture scrolls with its position: its material's "_MainTex"
 // offset x is the object's world x divided by `speed`, so a background that rides with

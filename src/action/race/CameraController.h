@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A camera that follows its target along x, keeping the distance it had at start,
 // within [xMin, xMax]; y and z stay. Runs in lateUpdate, after the cars have moved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race manager: words typed on the first-match letter keyboard, each correct letter
 // buying the player's car drive time; the start of the race and its end, which a car

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's car: the race manager sets its drive value from the drive time that
 // typed letters buy; without drive the motor is off and the car brakes hard. Touching

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both race cars share: a drive value for the motor of the back wheel, the motor
 // itself, the layers that keep the two cars from colliding, and the flag at the finish.

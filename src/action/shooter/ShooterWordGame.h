@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typing side that both shooters share: words typed on the first-match letter
 // keyboard, a shot sound for each correct letter, and the flag `isDone` that a finished

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // On every target of a shooter: moves left along its own x axis at `speed`; the first
 // target to reach the limit ends the game: every target of its kind leaves play, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two shooters' spawners share: the pools of targets (one per kind), the
 // start and game-over panels, the blast, the start control, taking a target from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UFO shooter's typing driver: each finished word shoots one UFO through `isDone`,
 // which UFO_Generation reads from `instance`.

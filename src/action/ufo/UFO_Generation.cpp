@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "action/ufo/UFO_Generation.h"
 
 #include "action/ufo/GameManager6.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UFO spawner: after StartGame it sends a UFO out of a random pool every 2 to 4
 // seconds, at its own x and a random height; each frame it turns a pending shot of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // On every UFO: drifts left at `speed`; the first UFO to reach x = -12 ends the game.
 #include "action/shooter/TargetMover.h"

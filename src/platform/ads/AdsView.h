@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an ads client wants on screen, as plain data for the renderer; no drawing code
 // and no SDL here. Positions and sizes are in UI units (16 x 10 frame, center 0, y up).

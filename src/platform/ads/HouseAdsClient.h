@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Offline "house" ads: they promote other games of the collection and never reach the
 // network or record anything about the child. The banner shows on the menu (scene 0)

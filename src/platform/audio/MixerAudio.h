@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound through SDL_mixer. The device opens on open() or the first sound; a machine
 // without one stays silent and nothing fails. Each clip file is read once and kept.

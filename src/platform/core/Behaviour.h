@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every game script. The runtime calls the hooks of scripts whose object is
 // active in the scene, in this order within one frame (see Engine::frame):

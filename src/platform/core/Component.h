@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every part attached to a scene object (sprites, sounds, buttons, scripts...).
 #include <memory>

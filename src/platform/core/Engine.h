@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runtime of one run: the active scene, time, input, the random generator, the
 // event log and the services (ads, audio). frame() runs one frame in this order:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happened during a run, in order, across scene loads: scene load requests, calls
 // to the advertising client, sounds and particle effects played, the quit. Scripted runs

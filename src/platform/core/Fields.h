@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripts and built-in parts list their fields, by name, to a visitor. The scene loader
 // uses it to fill settings from scene data, the dump to print state, and copies to remap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real time between frames of a window, as frame times: a stall (a dragged window, a
 // slow disk) counts as at most kMaxFrame, and after a pause (a minimized window) play

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node of the scene: name, tag, own active flag, a parent-relative position, ordered
 // children and attached parts. Objects belong to their Scene and live until it unloads;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A script that meets a missing reference or part ends the callback it is in, for that
 // call only: need() throws, and the runtime catches it around every call into a script

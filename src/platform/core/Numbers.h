@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number helpers that game scripts use: rounding, remainder, two-digit text.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How scene data and the dump write a reference to an object or to one of its parts:
 //   "Car/Body"                the object (or its first part of the kind the field holds)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers and names out of text the same way on every machine, and showing
 // untrusted text in an error line. None of this looks at the C locale: a comma-decimal

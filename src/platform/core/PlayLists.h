@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of one scene that are in play, one list per part type, kept by the scene's
 // lifecycle as objects come into and go out of play (Scene::refresh). Physics, UI hit

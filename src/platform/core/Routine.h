@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timed routines as C++20 coroutines. A script writes
 //     Routine DelayTimeEnd() { co_await WaitSeconds{0.5}; ...; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the running timed routines of one scene and resumes them in the frame's routine
 // phase. Routines of a script whose object is out of play are ended, not paused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One loaded scene: it owns its objects, its scripts' routines and its physics world.
 // Objects are only added during play (pool copies) and are freed together when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the runtime calls into a script: awake, onEnable, start, fixed steps,
 // updates, late updates, onDisable, contact callbacks, button clicks and the steps of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script classes that scene data may name, and the methods of theirs that scene
 // data may bind to buttons (restart and close controls). Each game folder registers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGINT and SIGTERM ask the run to stop instead of killing it: the frame loops look at
 // stopSignal() between frames and end with exit code 128 + the signal, so a script cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game time of a run. It advances by the frame time at the start of every frame and
 // stands still while the game is paused (an interstitial ad covers it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named boolean parameters; a pose picture may be shown while a parameter is true.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An illustrated background drawn by the renderer from data: a sky gradient, a sun,
 // soft clouds and rolling hills. It fills the whole game frame behind everything.

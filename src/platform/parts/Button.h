@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen-space button: a rectangle around its object that reports clicks (press and
 // release over the same button) to its listeners: first the bindings of scene data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An orthographic camera: size is half the view height in world units. The view is the
 // game's logical frame (ScreenSpace.h); the window letterboxes it.

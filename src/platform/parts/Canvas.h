@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of screen-space UI. Its object and everything under it are placed in UI units
 // of the fixed frame (ScreenSpace.h): drawn over the world, unmoved by the camera, and

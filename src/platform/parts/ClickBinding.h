@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A click listener bound by scene data: {"object", "script", "method"} names a method
 // registered as bindable (restart and close controls) on a script of the object: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer material: texture offsets by property name (a scrolling background uses
 // "_MainTex"). The sprite on the same object draws its picture shifted by the main

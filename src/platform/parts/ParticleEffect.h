@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A burst of particles from the object's world position. Particles are cosmetic: they
 // draw from their own random generator so that they never change a game's draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a sprite or UI image shows. The image is one of:
 //   "glyph:A"       a letter drawn from the letter font in the fill color

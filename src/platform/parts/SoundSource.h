@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound attached to an object. play() records the event and hands the clip to the
 // audio device, if one is open; a run without audio stays silent. With playOnEnable it

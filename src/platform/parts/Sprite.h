@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn in the world under the main camera; its color multiplies the picture.
 #include "platform/core/Component.h"

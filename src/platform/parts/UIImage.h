@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn in screen space (the fixed UI frame, unaffected by the main camera).
 // A raycast target blocks the pointer from buttons drawn under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D physics body on its object. The physics world creates the simulated body on the
 // first step after the object comes into play; until then velocity writes are kept and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D collider shape on its object (a box, a circle or convex polygon pieces, offset
 // from the object). It joins the body on the same object or on the nearest ancestor;

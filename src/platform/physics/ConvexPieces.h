@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits a simple polygon (convex or not, any number of corners) into convex pieces of
 // at most maxCorners corners each, the form a physics polygon shape takes. Done once,

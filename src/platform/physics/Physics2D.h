@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 2D physics world of one scene, on Box2D. The engine calls step() once per fixed
 // step; it brings scene objects and bodies in line, steps the world and then reports

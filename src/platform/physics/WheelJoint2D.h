@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A wheel on a suspension, between the body of this object and the body of another
 // object (the wheel), with an optional motor that turns the wheel. The physics world

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a Backdrop (sky gradient, sun, clouds, hills) into an RGBA surface of the
 // game frame's output size, on the CPU. The renderer does this once per backdrop and

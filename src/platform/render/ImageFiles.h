@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image files: PNG pictures read with SDL_image, frames written as PNG with SDL_image.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the logical game frame (ScreenSpace.h) sits in a window of another size: scaled to fit, kept
 // at 16:10 and centered, with bars on the long side. The window pump uses it to map

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the active scene into the logical game frame (ScreenSpace.h), letterboxed in whatever the
 // renderer's output is. Order: camera background and backdrop, world sprites (by their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current frame as a PNG, drawn offscreen by SDL's software renderer: needs no
 // window or display (works with SDL_VIDEODRIVER=dummy) and starts no SDL subsystem.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Procedural pictures ("shape:NAME"): antialiased coverage masks made on the CPU, so the
 // renderer can turn them into white textures that the fill and tint colors multiply.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Textures of pictures and texts for one SDL renderer, made on first use and kept:
 //   glyph:X   the letter font rendered white (transparent around it), so the fill and

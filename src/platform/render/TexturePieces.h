@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry of textures drawn turned, wrapped or cut: pure arithmetic on screen
 // rectangles (y down, angles clockwise as SDL turns copies), kept apart from drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks every scene of the data folder (Engine::checkAllScenes) on a thread of its own
 // while the window opens and the first frame is made, so that a broken install is

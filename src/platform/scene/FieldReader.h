@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fills a script's or a part's fields from its JSON settings, through the part's own
 // field listing. Runs once every object of the scene exists, so that references (object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading typed values out of scene JSON. Every reader throws SceneError with the file
 // and the JSON path, so a wrong type in hand-edited data names the exact spot.

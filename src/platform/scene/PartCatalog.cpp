@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scene/PartCatalog.h"
 
 #include "platform/parts/Animator.h"

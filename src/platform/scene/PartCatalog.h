@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in parts by the key scene data gives them ("sprite", "wheelJoint"...), in
 // the order the loader attaches them to an object. A new part is one line here; its

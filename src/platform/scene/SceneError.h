@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bad scene data: the message names the file and the JSON path of the fault.
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a Scene from its JSON file in two passes: objects with their parts and scripts,
 // then every part's and script's fields through its own listing (references by absolute

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a run from a script, one command per line ("#" starts a comment):
 //   frames N | wait S | type TEXT | key NAME | click PATH-OR-LABEL

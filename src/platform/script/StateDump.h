@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a run as one line of JSON, for scripted runs, tests and bug reports:
 //   {"frame", "time", "scene", "quit", "events": [...], "objects": [...]}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The advertising client, reached through one shared instance (Engine::ads). The two
 // calls of the games are removeBanner and requestInterstitial. Which client runs is the

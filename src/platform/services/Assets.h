@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns asset paths of scene data into files. Paths are relative, use "/" and must stay
 // inside the data folder (or the folder of sounds made at build time): no absolute

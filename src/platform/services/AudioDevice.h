@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where sounds go. A run without an audio device uses the silent one.
 #include <string>

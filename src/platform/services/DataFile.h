@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the files the game is given (scenes, prefabs, scripts, pictures, sounds):
 // only regular files of a bounded size. A device (/dev/zero), a pipe that never ends,

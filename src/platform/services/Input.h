@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input of one frame. A driver (the window's event pump or a script) queues what
 // happened between frames; the engine turns the queue into this frame's state at the

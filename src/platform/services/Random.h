@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random generator of a run. Every draw of game logic comes from here, so a
 // run with the same seed and input replays exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen-space UI: finds the element under the pointer and turns a press and a release
 // over the same button into a click. Only buttons and images on a canvas take part. Elements later in scene order are on top; an image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the little of an SVG file that regions need: the document's box (its viewBox,
 // else width and height) and its elements with their attributes, found by id. Not a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One closed outline read from an SVG shape element, kept as lines and cubic curves in
 // the document's units (y down): drawn back as path data, flattened into a polygon for

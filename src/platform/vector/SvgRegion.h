@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A coloring region: one closed outline of an SVG file, found by its id, made ready to
 // draw and to hit. Its fill and its line are drawn from two small SVG documents that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop window: opens it with a renderer, turns SDL events into the engine's
 // input and presents frames drawn by the SceneRenderer. Pointer positions reach the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a window run from touching the machine around it. Left alone, SDL reaches for a
 // D-Bus session bus (for input methods and the screen saver), and libdbus, finding

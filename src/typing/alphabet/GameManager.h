@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alphabet walk: the row "A" to "Z" slides one letter to the left under a fixed
 // cursor box for each correct letter; after "Z" the game celebrates and shows its

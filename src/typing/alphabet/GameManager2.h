@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alphabet board: hidden letters appear one by one; on the on-screen keyboard they
 // must come in alphabet order, on a physical keyboard in any order. When the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "typing/scramble/GameManager8.h"
 
 #include "platform/core/GameObject.h"

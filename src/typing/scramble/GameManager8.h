@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scramble manager: a word's letters are shown scrambled on its picture and typed
 // in their right order, invisible until typed; the clock (Timer) runs from the start

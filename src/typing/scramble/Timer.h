@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scramble's count-down clock: from the start control on it counts down and shows
 // minutes and seconds; less than half a second left ends the game, once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spelling: the child sees a picture and types its word, whose letters stay invisible
 // until typed; the words come at random, and the game ends after nine finished words.

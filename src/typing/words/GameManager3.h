@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture words in order: the word's letters stand as black silhouettes and are typed
 // left to right under the cursor box; the words come in list order, and the game ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hidden picture words: as the picture words, but the letters stay invisible until
 // typed, so the word is spelled from its picture; the words come at random, and the

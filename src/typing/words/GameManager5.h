@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Missing letter: the word stands in its own colors but for one letter, picked at
 // random and hidden; the child types the missing letter. There is no cursor; the words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three picture-word games: a word and its picture are shown, the child types the
 // word, and the finished word is spoken before the next one comes. They differ in how
