@@ -153,6 +153,7 @@ def common(name, objects, script, fields, method="RestartButtonFun", heading="We
 
 CURSOR_X0, CURSOR_STEP = -6.0, 2.0  # the cursor box's start and step of scenes 3 and 4
 WORD_Y, TILE = 0.0, 1.75
+SLOT = TILE + 0.15  # the cards of scene 4's letters; the ring is as big, so it fits them
 PICTURE_Y, PICTURE = 2.45, 2.3
 
 
@@ -171,11 +172,11 @@ def picture_words_scene(name, script, entries, extra_fields, with_cursor=True):
     at = (0, PICTURE_Y)
     # The silhouettes of scene 3 show the letters' places; the invisible letters of
     # scenes 4 and 5 get cards.
-    photos = [picture(e[0], e[1], at, PICTURE, [] if with_cursor and script == "GameManager3" else slots(place(e[0]), WORD_Y, TILE + 0.15, at))
+    photos = [picture(e[0], e[1], at, PICTURE, [] if with_cursor and script == "GameManager3" else slots(place(e[0]), WORD_Y, SLOT, at))
               for e in entries]
     objects = [title(name), {"name": "Photos", "children": photos}, {"name": "Words", "children": words}]
     if with_cursor:
-        objects.insert(1, cursor_box([CURSOR_X0, WORD_Y], TILE + 0.35))
+        objects.insert(1, cursor_box([CURSOR_X0, WORD_Y], SLOT))
     fields = dict({"allWords": "Words", "allPhotos": "Photos", "gameOverPanel": "GameOverPanel"}, **extra_fields)
     if with_cursor:
         fields["borderBox"] = "CursorBox"
@@ -185,6 +186,7 @@ def picture_words_scene(name, script, entries, extra_fields, with_cursor=True):
 # ---- scramble (8) and spelling (9): tiles one unit apart ----------------------------
 
 STEP1_Y, STEP1_TILE = 0.2, 1.0
+STEP1_SLOT = 0.92  # spelling's letter cards; its ring is as big, so it fits them
 
 
 def step1_word(word, tray=False):
@@ -239,10 +241,10 @@ def scramble_scene(entries, seconds=30):
 
 def spelling_scene(entries):
     at = (0, PICTURE_Y)
-    pictures = [picture(e[0], e[1], at, PICTURE, slots(centered_xs(e[0], 1.0), STEP1_Y, 0.92, at)) for e in entries]
+    pictures = [picture(e[0], e[1], at, PICTURE, slots(centered_xs(e[0], 1.0), STEP1_Y, STEP1_SLOT, at)) for e in entries]
     objects = [
         title("Spelling"),
-        cursor_box([0, STEP1_Y], 1.1),
+        cursor_box([0, STEP1_Y], STEP1_SLOT),
         {"name": "Spellings", "children": pictures},
         {"name": "Words", "children": [step1_word(e[0]) for e in entries]},
     ]

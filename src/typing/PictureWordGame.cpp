@@ -15,6 +15,17 @@ void PictureWordGame::pictureFields(FieldVisitor& f) {
 void PictureWordGame::WordGenerationFun() {
   if (countsWords()) ++wordInt;
   WordTypingGame::WordGenerationFun();
+  showCursorWithWord();
+}
+
+void PictureWordGame::showCursorWithWord() {
+  if (!borderBox || wordSetup().cursor == WordSetup::Cursor::None) return;  // no cursor, or one the game leaves be
+  // The word and picture containers list their children as words and pictures, so the
+  // ring cannot sit among them in the scene; it follows them here instead. Past the last
+  // letter it would stand beyond the word (half off-screen after a long one).
+  bool pictureShown = WordIndex >= 0 && static_cast<size_t>(WordIndex) < photosContainer.size() &&
+                      need(photosContainer[static_cast<size_t>(WordIndex)], "picture").activeInScene();
+  borderBox->setActive(letterIndex > 0 && wordGO && wordGO->activeInScene() && pictureShown);
 }
 
 void PictureWordGame::RestartButtonFun() { loadScene(activeSceneNumber()); }
@@ -35,6 +46,7 @@ bool PictureWordGame::letterTyped(GameObject& tile, float cursorStep) {
   --letterIndex;
   matchFeedback(tile);
   moveCursor(cursorStep);
+  showCursorWithWord();
   return letterIndex <= 0;
 }
 
@@ -45,6 +57,7 @@ void PictureWordGame::playCurrentWordSound() {
 
 void PictureWordGame::endGame(std::initializer_list<GameObject*> hide, GameObject* panel) {
   for (GameObject* o : hide) need(o, "container").setActive(false);
+  showCursorWithWord();
   need(panel, "gameOverPanel").setActive(true);
   requestInterstitialAd();
 }

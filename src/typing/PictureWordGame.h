@@ -36,6 +36,9 @@ class PictureWordGame : public WordTypingGame {
   // cursor one step on. True when the word is finished.
   bool letterTyped(GameObject& tile, float cursorStep);
   void playCurrentWordSound();
+  // The cursor ring is in play only while the current word and its picture are and
+  // letters remain to type; its position is left as it is.
+  void showCursorWithWord();
   // The end of a counted game: hides `hide` (pictures, words), shows the panel and
   // requests one interstitial ad.
   void endGame(std::initializer_list<GameObject*> hide, GameObject* panel);

@@ -39,14 +39,6 @@ TEST_P(WordGameHome, AsksForTheMenuThenForOneInterstitial) {
 
 INSTANTIATE_TEST_SUITE_P(Games, WordGameHome, ::testing::ValuesIn(kGames), [](const auto& info) { return info.param.name; });
 
-// Plays the words the game shows until its game-over panel comes (the scramble's
-// after its clock has run out).
-nlohmann::json playToTheEnd(ScenePlay& play, const std::string& cls) {
-  auto dump = play.play(cls == "GameManager8" ? "click Start\nwait 30" : "frames 1");
-  for (int i = 0; i < 60 && !active(dump, "GameOverPanel"); ++i) dump = play.play(typeEach(currentWord(dump, cls)) + "wait 1.6");
-  return dump;
-}
-
 struct Restart {
   const char* name;
   int shippedScene;

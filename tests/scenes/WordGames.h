@@ -48,6 +48,14 @@ inline size_t letterSounds(const nlohmann::json& dump) {
   return n;
 }
 
+// Plays the words the game shows until its game-over panel comes (the scramble's
+// after its clock has run out).
+inline nlohmann::json playToTheEnd(ScenePlay& play, const std::string& cls) {
+  auto dump = play.play(cls == "GameManager8" ? "click Start\nwait 30" : "frames 1");
+  for (int i = 0; i < 60 && !active(dump, "GameOverPanel"); ++i) dump = play.play(typeEach(currentWord(dump, cls)) + "wait 1.6");
+  return dump;
+}
+
 // A data folder in which the shipped scene `from` stands also as scene `to`, with the
 // menu and the prefabs: most restart controls reload whichever scene the game is in.
 class MovedScene {
