@@ -22,6 +22,9 @@ class PictureWordGame : public WordTypingGame {
   // Reloads the scene the game stands in, whichever number it has; no ad. Bound by
   // scene data to the play-again control.
   void RestartButtonFun();
+  // The cursor ring is in play only while the current word and its picture are and
+  // letters remain to type; its position is left as it is.
+  void showCursorWithWord();
 
  protected:
   // Games that count their word set-ups in `wordInt`.
@@ -36,9 +39,6 @@ class PictureWordGame : public WordTypingGame {
   // cursor one step on. True when the word is finished.
   bool letterTyped(GameObject& tile, float cursorStep);
   void playCurrentWordSound();
-  // The cursor ring is in play only while the current word and its picture are and
-  // letters remain to type; its position is left as it is.
-  void showCursorWithWord();
   // The end of a counted game: hides `hide` (pictures, words), shows the panel and
   // requests one interstitial ad.
   void endGame(std::initializer_list<GameObject*> hide, GameObject* panel);

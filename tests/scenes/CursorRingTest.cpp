@@ -46,18 +46,24 @@ TEST_P(CursorRing, StartsOnTheFirstLetterAndLeavesWithAFinishedWord) {
   }
 }
 
-TEST_P(CursorRing, IsOutOfPlayOnceTheGameOverPanelShows) {
+INSTANTIATE_TEST_SUITE_P(Games, CursorRing, ::testing::ValuesIn(kGames), [](const auto& info) { return info.param.name; });
+
+class CursorRingAtTheEnd : public ::testing::TestWithParam<Game> {};
+
+TEST_P(CursorRingAtTheEnd, IsOutOfPlayOnceTheGameOverPanelShows) {
   const Game& g = GetParam();
   ScenePlay play(g.scene, 5);
   auto dump = playToTheEnd(play, g.script);
   ASSERT_TRUE(active(dump, "GameOverPanel"));
   EXPECT_FALSE(shown(dump, "CursorBox"));
-  // Spelling goes on behind its panel; the next word there brings no ring back.
+  // Spelling and the scramble go on behind their panels; the next word brings no ring back.
   dump = play.play(typeEach(currentWord(dump, g.script)) + "wait 1.6");
   EXPECT_FALSE(shown(dump, "CursorBox"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, CursorRing, ::testing::ValuesIn(kGames), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Games, CursorRingAtTheEnd,
+                         ::testing::Values(kGames[0], kGames[1], kGames[2], Game{"Scramble", 8, "GameManager8", 0}),
+                         [](const auto& info) { return info.param.name; });
 
 struct Slotted {
   const char* name;

@@ -29,6 +29,7 @@ void Timer::update() {
     // The label keeps what the count wrote this frame: 00:00 for anything under 0.5 s.
     totalTime = 0;
     need(manager.allScrambles, "allScrambles").setActive(false);
+    manager.showCursorWithWord();
     need(manager.gameoverPanel, "gameoverPanel").setActive(true);
     requestInterstitialAd();
     gameOver = true;
