@@ -88,6 +88,15 @@ TEST(AlphabetWalk, TypingTheWholeAlphabetEndsTheGame) {
   EXPECT_EQ(ScenePlay::events(dump, "particles").size(), 1u);
 }
 
+TEST(AlphabetWalk, TheCursorRingLeavesWithTheRowAtTheEnd) {
+  ScenePlay play(1);
+  EXPECT_TRUE(active(play.play(ScenePlay::keyTaps(kAlphabet) + "wait 0.45"), "CursorBox"));
+  auto ended = play.play("wait 0.1");
+  ASSERT_TRUE(active(ended, "GameOverPanel"));
+  EXPECT_FALSE(active(ended, "CursorBox"));
+  EXPECT_EQ(ScenePlay::object(ended, "CursorBox")["pos"], nlohmann::json({0.0, 1.3, 0.0}));  // where it always stood
+}
+
 TEST(AlphabetWalk, LettersAfterTheEndDoNothing) {
   ScenePlay play(1);
   auto dump = play.play("type abcdefghijklmnopqrstuvwxyz\nwait 1\ntype a\n" + ScenePlay::keyTaps("A"));

@@ -33,6 +33,9 @@ Routine GameManager::DelayTimeEnd() {
   co_await WaitSeconds{0.5};
   need(winParticles, "winParticles").play();
   need(alphabetGO, "alphabetGO").setActive(false);
+  // The ring stands still while the row walks under it, so it cannot be the row's child
+  // in the scene; it leaves with the row here.
+  need(borderBox, "borderBox").setActive(false);
   need(gameOverPanel, "gameOverPanel").setActive(true);
 }
 
