@@ -153,11 +153,13 @@ case $action in
   serve) exec node tools/web/serve.mjs "$out" "${PLAYROOM_WEB_PORT:-8642}" ;;
   test)
     desktop=${2:?web.sh test needs the playroom binary of a desktop build}
-    # puppeteer-core drives Debian's Chromium; it downloads no browser of its own.
-    node_dir=$cache/node
+    # puppeteer-core drives Debian's Chromium; it downloads no browser of its own. The 24
+    # series is the last that runs on Debian 12's Node.js 18.
+    puppeteer=puppeteer-core@24.43.1
+    node_dir=$cache/node-$puppeteer
     if [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
       mkdir -p "$node_dir"
-      (cd "$node_dir" && npm install --no-audit --no-fund --silent puppeteer-core@26.3.0)
+      (cd "$node_dir" && npm install --no-audit --no-fund --silent "$puppeteer")
     fi
     PLAYROOM_WEB_NODE=$node_dir node tools/web/browser_test.mjs "$out" "$desktop" "$root/build/web-test" ;;
 esac
