@@ -62,6 +62,22 @@ class PhysicsTest : public ::testing::Test {
     return o;
   }
   GameObject& ground() { return box("Ground", {0, 0, 0}, {10, 1}); }
+  // A round wheel of radius 0.4 with a body at local place at under parent, joined to
+  // car's body by a wheel joint at anchor on the car.
+  WheelJoint2D& wheel(GameObject& car, const std::string& name, GameObject* parent, Vec3 at, Vec2 anchor,
+                      float friction = Collider2D{}.friction) {
+    GameObject& w = scene->create(name, parent);
+    w.setLocalPosition(at);
+    auto& c = w.add<Collider2D>();
+    c.shape = Collider2D::Shape::Circle;
+    c.radius = 0.4f;
+    c.friction = friction;
+    w.add<Body2D>();
+    auto& j = car.add<WheelJoint2D>();
+    j.connectedBody = w.get<Body2D>();
+    j.anchor = anchor;
+    return j;
+  }
 };
 
 TEST_F(PhysicsTest, DroppedCrateRestsOnGroundAndBothHearOfTheContactOnce) {
@@ -273,16 +289,7 @@ TEST_F(PhysicsTest, WheelJointMotorDrivesTheCar) {
     GameObject& car = box("Car", {0, 1.5f, 0}, {2, 0.5f});
     car.add<Body2D>();
     for (float side : {-0.8f, 0.8f}) {
-      GameObject& wheel = scene->create(side < 0 ? "Rear" : "Front", &car);
-      wheel.setLocalPosition({side, -0.5f, 0});
-      auto& c = wheel.add<Collider2D>();
-      c.shape = Collider2D::Shape::Circle;
-      c.radius = 0.4f;
-      c.friction = 1;
-      wheel.add<Body2D>();
-      auto& j = car.add<WheelJoint2D>();
-      j.connectedBody = wheel.get<Body2D>();
-      j.anchor = {side, -0.5f};
+      auto& j = wheel(car, side < 0 ? "Rear" : "Front", &car, {side, -0.5f, 0}, {side, -0.5f}, 1);
       j.useMotor = k.motor;
       j.motorSpeed = k.speed;
       j.maxMotorTorque = 50;
@@ -308,15 +315,7 @@ TEST_F(PhysicsTest, WheelJointBreaksWhenTheMotorNeedsTooMuchTorque) {
   box("Road", {0, 0, 0}, {20, 1});
   GameObject& car = box("Car", {0, 1.5f, 0}, {2, 0.5f});
   car.add<Body2D>();
-  GameObject& wheel = scene->create("Wheel");
-  wheel.setLocalPosition({0, 1, 0});
-  auto& c = wheel.add<Collider2D>();
-  c.shape = Collider2D::Shape::Circle;
-  c.radius = 0.4f;
-  wheel.add<Body2D>();
-  auto& j = car.add<WheelJoint2D>();
-  j.connectedBody = wheel.get<Body2D>();
-  j.anchor = {0, -0.5f};
+  auto& j = wheel(car, "Wheel", nullptr, {0, 1, 0}, {0, -0.5f});
   j.useMotor = true;
   j.motorSpeed = 720;
   j.maxMotorTorque = 1000;
@@ -334,16 +333,7 @@ TEST_F(PhysicsTest, WheelJointWithItsMotorOffNeverBreaks) {
   box("Road", {0, 0, 0}, {200, 1});
   GameObject& car = box("Car", {0, 1.5f, 0}, {2, 0.5f});
   car.add<Body2D>();
-  GameObject& wheel = scene->create("Wheel", &car);
-  wheel.setLocalPosition({0, -0.6f, 0});
-  auto& c = wheel.add<Collider2D>();
-  c.shape = Collider2D::Shape::Circle;
-  c.radius = 0.4f;
-  c.friction = 1;
-  wheel.add<Body2D>();
-  auto& j = car.add<WheelJoint2D>();
-  j.connectedBody = wheel.get<Body2D>();
-  j.anchor = {0, -0.6f};
+  auto& j = wheel(car, "Wheel", &car, {0, -0.6f, 0}, {0, -0.6f}, 1);
   j.useMotor = true;
   j.motorSpeed = -3000;
   j.maxMotorTorque = 40;
@@ -369,21 +359,13 @@ TEST_F(PhysicsTest, WheelJointLimitsStopTheWheelsTravel) {
     GameObject& car = box("Car", {0, 1.5f, 0}, {2, 0.5f});
     car.get<Collider2D>()->density = 50;
     car.add<Body2D>();
-    GameObject& wheel = scene->create("Wheel", &car);
-    wheel.setLocalPosition({0, -0.6f, 0});
-    auto& c = wheel.add<Collider2D>();
-    c.shape = Collider2D::Shape::Circle;
-    c.radius = 0.4f;
-    wheel.add<Body2D>();
-    auto& j = car.add<WheelJoint2D>();
-    j.connectedBody = wheel.get<Body2D>();
-    j.anchor = {0, -0.6f};
+    auto& j = wheel(car, "Wheel", &car, {0, -0.6f, 0}, {0, -0.6f});
     j.frequency = 0.5f;
     j.useLimits = k.limits;
     j.lowerTranslation = 0.05f;  // either order
     j.upperTranslation = -0.05f;
     run(150);
-    float y = wheel.localPosition().y;
+    float y = j.connectedBody->gameObject().localPosition().y;
     EXPECT_GT(y, k.lowest);
     EXPECT_LT(y, k.highest);
   }
