@@ -178,8 +178,70 @@ void SceneRenderer::fill(SDL_Color color, SDL_FRect dst) {
   calls_.push_back({nullptr, 0, dst, 0, 0, color, SDL_BLENDMODE_BLEND});
 }
 
-bool SceneRenderer::submit() {
+uint64_t SceneRenderer::callKey(const DrawCall& c) {
   // FNV-1a over every value that shows.
+  uint64_t key = 14695981039346656037ull;
+  auto mix = [&](const void* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) key = (key ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+  };
+  mix(&c.textureId, sizeof c.textureId);
+  mix(&c.dst, sizeof c.dst);
+  mix(&c.angle, sizeof c.angle);
+  mix(&c.flip, sizeof c.flip);
+  mix(&c.color, sizeof c.color);
+  mix(&c.blend, sizeof c.blend);
+  mix(&c.uv, sizeof c.uv);
+  return key;
+}
+
+SDL_Rect SceneRenderer::boundsOf(const DrawCall& c) const {
+  float x0 = std::min(c.dst.x, c.dst.x + c.dst.w), x1 = std::max(c.dst.x, c.dst.x + c.dst.w);
+  float y0 = std::min(c.dst.y, c.dst.y + c.dst.h), y1 = std::max(c.dst.y, c.dst.y + c.dst.h);
+  int margin = 1;  // SDL's rounding of the corners to whole pixels, and filtering
+  if (c.angle != 0 || (c.texture && c.flip != 0)) {
+    // A turned copy stays within the circle round its box; SDL's turned scratch surface
+    // is a little bigger than the turned box.
+    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, r = 0.5f * std::hypot(c.dst.w, c.dst.h);
+    x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
+    margin = 3;
+  }
+  float s = box_.scale;
+  int px0 = static_cast<int>(std::floor(x0 * s)) - margin, py0 = static_cast<int>(std::floor(y0 * s)) - margin;
+  int px1 = static_cast<int>(std::ceil(x1 * s)) + margin, py1 = static_cast<int>(std::ceil(y1 * s)) + margin;
+  return {px0, py0, px1 - px0, py1 - py0};
+}
+
+bool SceneRenderer::clipSafe(const DrawCall& c) const {
+  if (!c.texture) return true;  // a fill is the same pixel by pixel however clipped
+  if (c.angle != 0 || c.flip != 0 || c.uv.x != 0 || c.uv.y != 0 || c.uv.w != 1 || c.uv.h != 1) return false;
+  // A copy at the texture's own size: SDL copies it pixel for pixel, and a clip only
+  // leaves some out. Scaled, the clipped source rectangle is rounded, and moves.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+  float s = box_.scale;
+  return static_cast<int>(c.dst.w * s) == tw && static_cast<int>(c.dst.h * s) == th;
+}
+
+void SceneRenderer::drawCall(const DrawCall& c) {
+  if (!c.texture) {
+    SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderFillRectF(sdl_, &c.dst);
+    return;
+  }
+  SDL_SetTextureBlendMode(c.texture, c.blend);
+  if (c.uv.x != 0 || c.uv.y != 0 || c.uv.w != 1 || c.uv.h != 1) {
+    drawPart(c);
+    return;
+  }
+  SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(c.texture, c.color.a);
+  // The plain copy when nothing turns: the software renderer's turning copy goes
+  // through a scratch surface even at 0 degrees, several times slower.
+  if (c.angle == 0 && c.flip == 0) SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
+  else SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+}
+
+bool SceneRenderer::submit() {
   uint64_t key = 14695981039346656037ull;
   auto mix = [&](const void* p, size_t n) {
     for (size_t i = 0; i < n; ++i) key = (key ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
@@ -188,13 +250,8 @@ bool SceneRenderer::submit() {
   mix(&box_.offsetX, sizeof box_.offsetX);
   mix(&box_.offsetY, sizeof box_.offsetY);
   for (const DrawCall& c : calls_) {
-    mix(&c.textureId, sizeof c.textureId);
-    mix(&c.dst, sizeof c.dst);
-    mix(&c.angle, sizeof c.angle);
-    mix(&c.flip, sizeof c.flip);
-    mix(&c.color, sizeof c.color);
-    mix(&c.blend, sizeof c.blend);
-    mix(&c.uv, sizeof c.uv);
+    uint64_t k = callKey(c);
+    mix(&k, sizeof k);
   }
   key |= 1;  // never 0, which means "nothing drawn"
   bool same = key == drawnKey_;
@@ -202,26 +259,43 @@ bool SceneRenderer::submit() {
     calls_.clear();
     return false;
   }
-  for (const DrawCall& c : calls_) {
-    if (!c.texture) {
-      SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
-      SDL_RenderFillRectF(sdl_, &c.dst);
-      continue;
-    }
-    SDL_SetTextureBlendMode(c.texture, c.blend);
-    if (c.uv.x != 0 || c.uv.y != 0 || c.uv.w != 1 || c.uv.h != 1) {
-      drawPart(c);
-      continue;
-    }
-    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    // The plain copy when nothing turns: the software renderer's turning copy goes
-    // through a scratch surface even at 0 degrees, several times slower.
-    if (c.angle == 0 && c.flip == 0) SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
-    else SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+  damage_.clear();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  bool partly = partial_ && submitDamage(w, h);
+  if (!partly) {
+    for (const DrawCall& c : calls_) drawCall(c);
   }
   calls_.clear();
   drawnKey_ = key;
+  return !partly || !damage_.empty();
+}
+
+bool SceneRenderer::submitDamage(int w, int h) {
+  // Redrawing a rectangle starts from an opaque bottom (the backdrop or an opaque
+  // background) that leaves nothing of the old pixels; without one, the whole frame.
+  if (calls_.empty() || calls_.front().color.a != 255 ||
+      (calls_.front().texture && calls_.front().blend != SDL_BLENDMODE_NONE)) {
+    tracker_.invalidate();
+    return false;
+  }
+  items_.clear();
+  for (const DrawCall& c : calls_) items_.push_back({callKey(c), boundsOf(c), clipSafe(c)});
+  tracker_.update(items_, w, h);
+  if (tracker_.full()) return false;
+  // Clip rectangles are taken in output pixels: the scale is set aside meanwhile.
+  float s = box_.scale;
+  for (const SDL_Rect& r : tracker_.rects()) {
+    SDL_RenderSetScale(sdl_, 1, 1);
+    SDL_RenderSetClipRect(sdl_, &r);
+    SDL_RenderSetScale(sdl_, s, s);
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (SDL_HasIntersection(&items_[i].bounds, &r)) drawCall(calls_[i]);
+  }
+  SDL_RenderSetScale(sdl_, 1, 1);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_RenderSetScale(sdl_, s, s);
+  damage_ = tracker_.rects();
   return true;
 }
 

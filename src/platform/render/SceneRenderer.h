@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/ScreenSpace.h"
 #include "platform/ads/AdsView.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/TextureCache.h"
 
@@ -48,7 +49,20 @@ class SceneRenderer {
   // The same for any scene (tests, tools); scene may be null (an empty frame).
   bool drawScene(const Scene* scene, const AdsOverlay* ads);
   // The output lost its content (exposed, resized): the next frame is drawn in full.
-  void invalidate() { drawnKey_ = 0; }
+  void invalidate() {
+    drawnKey_ = 0;
+    tracker_.invalidate();
+  }
+
+  // Partial redraw, for an output that keeps its pixels from frame to frame (a software
+  // renderer's surface): a changed frame redraws only the rectangles that changed
+  // (DamageTracker.h). After a draw, damage() names them, so that only they need to be
+  // shown; it is empty when the whole output was drawn.
+  void setPartialRedraw(bool on) {
+    partial_ = on;
+    invalidate();
+  }
+  const std::vector<SDL_Rect>& damage() const { return damage_; }
 
   // A renderer made with a null SDL renderer only prepares: drawing makes the surfaces
   // of every picture and text without drawing. Attaching the real renderer turns them
@@ -108,9 +122,15 @@ class SceneRenderer {
   void copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend,
             SDL_FRect uv = {0, 0, 1, 1});
   void drawPart(const DrawCall& c);
+  void drawCall(const DrawCall& c);
   void fill(SDL_Color color, SDL_FRect dst);
   // Draws the listed calls unless they are the frame drawn last; true when drawn.
   bool submit();
+  // Redraws only what changed since the last frame; false when it must be drawn whole.
+  bool submitDamage(int outW, int outH);
+  static uint64_t callKey(const DrawCall& c);
+  SDL_Rect boundsOf(const DrawCall& c) const;  // in output pixels, with a margin
+  bool clipSafe(const DrawCall& c) const;
 
   SDL_Renderer* sdl_;
   TextureCache cache_;
@@ -128,6 +148,10 @@ class SceneRenderer {
   std::vector<const GameObject*> inWorld_, onScreen_;  // this frame's, reused
   uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
   uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
+  bool partial_ = false;
+  DamageTracker tracker_;
+  std::vector<DamageTracker::Item> items_;  // this frame's calls as the tracker sees them
+  std::vector<SDL_Rect> damage_;
 };
 
 }  // namespace playroom::render

@@ -94,7 +94,13 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdl_) return fail("cannot make a renderer");
+  // SDL's software renderer of a window draws into the window surface itself, which
+  // keeps its pixels between frames: a frame then redraws and shows only what changed.
+  // A GPU renderer's back buffer is undefined after a present: it draws every frame whole.
+  SDL_RendererInfo info;
+  partial_ = SDL_GetRendererInfo(sdl_, &info) == 0 && info.name && std::string(info.name) == "software";
   scene_ = std::make_unique<render::SceneRenderer>(sdl_, assets);
+  scene_->setPartialRedraw(partial_);
   SDL_StartTextInput();
   return true;
 }
@@ -103,6 +109,7 @@ void GameWindow::adoptPrepared(std::unique_ptr<render::SceneRenderer> prepared) 
   if (!prepared || !sdl_) return;
   prepared->attachRenderer(sdl_);
   scene_ = std::move(prepared);
+  scene_->setPartialRedraw(partial_);
 }
 
 bool GameWindow::hidden() const {
@@ -245,10 +252,20 @@ bool GameWindow::pumpEvents(Engine& engine) {
   return running;
 }
 
-void GameWindow::present(const Engine& engine) {
-  if (!sdl_) return;
+bool GameWindow::present(const Engine& engine) {
+  if (!sdl_) return false;
   // An unchanged frame is not drawn again, and the window keeps showing it.
-  if (scene_->draw(engine)) SDL_RenderPresent(sdl_);
+  if (!scene_->draw(engine)) return false;
+  const std::vector<SDL_Rect>& damage = scene_->damage();
+  if (damage.empty()) {
+    SDL_RenderPresent(sdl_);
+    return true;
+  }
+  // Only the redrawn rectangles go to the display; the drawing queued so far goes into
+  // the window surface first.
+  SDL_RenderFlush(sdl_);
+  SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
+  return true;
 }
 
 }  // namespace playroom

@@ -42,8 +42,9 @@ class GameWindow {
   // Hands the events since the last call to the engine's input. False when the window
   // was asked to close. (Taps on a covering ad reach it through the engine's frame.)
   bool pumpEvents(Engine& engine);
-  // Draws the engine's active scene (and the ads overlay) and shows it.
-  void present(const Engine& engine);
+  // Draws the engine's active scene (and the ads overlay) and shows it. False when the
+  // frame was the one already shown (nothing drawn).
+  bool present(const Engine& engine);
 
   // Minimized or hidden: nothing to draw, and no frames should run.
   bool hidden() const;
@@ -76,6 +77,7 @@ class GameWindow {
   std::unique_ptr<render::SceneRenderer> scene_;
   bool startedSdl_ = false;
   bool software_ = false;
+  bool partial_ = false;  // the renderer draws straight into the window surface
   bool mouseDown_ = false;
   SDL_FingerID primaryFinger_ = 0;
   bool hasPrimaryFinger_ = false;
