@@ -17,6 +17,10 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
 
   using Clock = std::chrono::steady_clock;
   constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+  // Between frames of a still picture (nothing new drawn for a while): the game still
+  // runs, at a lower rate, and any event wakes it at once, so a tap is handled in the
+  // next frame as ever. Under the frame clock's longest step, so game time keeps up.
+  constexpr auto kStillPeriod = std::chrono::milliseconds(80);
   while (!stopSignal()) {
     if (session->hidden()) {
       if (!session->waitWhileHidden()) break;
@@ -27,6 +31,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     // Pace to about 60 frames a second when the renderer has no vertical sync.
     auto next = start + kFramePeriod;
     if (Clock::now() < next) std::this_thread::sleep_until(next);
+    if (session->still()) session->waitForInput(start + kStillPeriod);
   }
   return stopSignal() ? 128 + stopSignal() : 0;
 }

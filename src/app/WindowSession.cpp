@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 #include <iostream>
 #ifndef __EMSCRIPTEN__
 #include <stdexcept>
@@ -22,10 +23,14 @@
 
 namespace playroom {
 
-void traceStartup(const char* step) {
+bool tracingStartup() {
   static const bool on = std::getenv("PLAYROOM_STARTUP_TRACE") != nullptr;
+  return on;
+}
+
+void traceStartup(const char* step) {
   static const auto t0 = std::chrono::steady_clock::now();
-  if (on)
+  if (tracingStartup())
     std::fprintf(stderr, "startup %7.2f ms  %s\n",
                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), step);
 }
@@ -126,7 +131,19 @@ bool WindowSession::playFrame() {
   if (engine_.quitRequested() || !window_.pumpEvents(engine_)) return false;
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
   engine_.frame(dt);
-  window_.present(engine_);
+  if (window_.present(engine_)) {
+    stillFrames_ = 0;
+    ++framesDrawn_;
+  } else if (stillFrames_ < kStillAfter) {
+    ++stillFrames_;
+  }
+  if (tracingStartup()) {
+    auto now = std::chrono::steady_clock::now();
+    if (now >= nextFramesTrace_) {
+      nextFramesTrace_ = now + std::chrono::seconds(1);
+      traceStartup(("frames drawn " + std::to_string(framesDrawn_)).c_str());
+    }
+  }
   // A tap's wait, from outside: the first frame of each scene, the menu's included.
   if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
     shownSerial_ = shown->serial();
@@ -140,6 +157,11 @@ bool WindowSession::playFrame() {
     audio_.open();  // after the first frame, so the menu shows without waiting for it
   }
   return !engine_.quitRequested();
+}
+
+void WindowSession::waitForInput(std::chrono::steady_clock::time_point until) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  if (left.count() > 0) window_.waitForEvent(static_cast<int>(left.count()));
 }
 
 bool WindowSession::waitWhileHidden() {

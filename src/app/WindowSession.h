@@ -3,6 +3,7 @@
 // One run in a real window: its ads client, audio, engine and window, opened with the
 // scene's first frame prepared. The desktop loop and the browser's frame callback both
 // drive it, one frame at a time.
+#include <chrono>
 #include <memory>
 
 #include "app/Options.h"
@@ -32,6 +33,12 @@ class WindowSession {
   // Minimized or hidden: sleeps until the window shows again (desktop only).
   bool hidden() const { return window_.hidden(); }
   bool waitWhileHidden();
+  // Nothing new was drawn for a while (kStillAfter frames): the loop may wait for input
+  // between frames instead of running them at the full rate.
+  static constexpr int kStillAfter = 30;
+  bool still() const { return stillFrames_ >= kStillAfter && !options_.fixedDt; }
+  // Returns when an event comes or at the given time, whichever is first.
+  void waitForInput(std::chrono::steady_clock::time_point until);
   const Engine& engine() const { return engine_; }
 
  private:
@@ -50,9 +57,15 @@ class WindowSession {
   FrameClock clock_;
   bool first_ = true;
   uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace
+  int stillFrames_ = 0;       // frames in a row that drew nothing new
+  long framesDrawn_ = 0;      // frames that drew something, for the trace
+  std::chrono::steady_clock::time_point nextFramesTrace_{};
 };
 
 // PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up.
+// With it, a line a second says how many frames drew something since the start, for
+// the cost of one drawn frame.
 void traceStartup(const char* step);
+bool tracingStartup();
 
 }  // namespace playroom

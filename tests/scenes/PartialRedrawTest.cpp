@@ -17,6 +17,7 @@
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/window/GameWindow.h"
 #include "support/ScenePlay.h"
 
 namespace playroom {
@@ -113,6 +114,42 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PartialRedraw,
                            return "scene" + std::to_string(std::get<0>(info.param)) + "_" + std::to_string(s.w) + "x" +
                                   std::to_string(s.h);
                          });
+
+// The window itself, on SDL's dummy video driver (its window surface is memory): UFO
+// Words in play, UFOs moving every frame, each frame shown through the window's own
+// present (only the changed rectangles reach the surface) against the frame drawn whole.
+TEST(PartialRedrawWindow, EachShownFrameEqualsTheWholeFrame) {
+  for (auto [w, h] : {std::pair{1280, 800}, std::pair{1600, 800}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    testing::ScenePlay play(6, 7);
+    Engine& engine = play.engine();
+    GameWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(WindowOptions{false, w, h, "software"}, engine.assets(), &error)) << error;
+    SDL_Surface* shown = SDL_GetWindowSurface(window.sdlWindow());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->w, w);
+    Output whole(w, h, engine.assets(), false);
+    long frame = 0, presented = 0;
+    std::string difference;
+    ScriptedRun run(engine, 1.0 / 60.0, [&] {
+      engine.frame(1.0 / 60.0);
+      if (window.present(engine)) ++presented;
+      if (!difference.empty() || ++frame % 3 != 0) return;
+      whole.scene->invalidate();
+      whole.scene->draw(engine);
+      SDL_RenderFlush(whole.sdl.get());
+      difference = firstDifference(shown, whole.surface.get());
+      if (!difference.empty()) difference = "frame " + std::to_string(frame) + ": " + difference;
+    }, nullptr);
+    std::istringstream script("frames 30\nclick StartPanel/StartButton\nwait 4\ntype u\ntype f\nwait 2\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(run.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(difference, "");
+    EXPECT_GT(presented, 200);  // the UFOs moved all along
+    EXPECT_FALSE(window.sceneRenderer()->damage().empty()) << "the last frame was shown in part";
+  }
+}
 
 }  // namespace
 }  // namespace playroom
