@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and idle CPU of Playroom side by side with a bare SDL2 program and Tux
-# Typing, each launched several times under Xvfb with the same first-frame probe, then the
-# cost of one headless frame. Every figure is printed as a ratio to its anchor from the
+# Typing, each launched several times under Xvfb with the same first-frame probe, the CPU
+# of one changed frame in a window against the bare program redrawing whole frames, then
+# the cost of one headless frame. Every figure is printed as a ratio to its anchor from the
 # same run; exit 1 if a ratio misses its goal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -52,6 +53,10 @@ done
 taps=$(mktemp)
 python3 tools/bench/tap_to_frame.py "$PWD/$build/bin/playroom" "$probe" "$PWD/data" "${TAP_RUNS:-5}" ${TAP_SCENES:-1 3 6 9} > "$taps"
 
+# One changed frame in a window: UFO Words in play against the bare program's whole frames.
+changed=$(mktemp)
+python3 tools/bench/changed_frame_cpu.py "$PWD/$build/bin/playroom" "$PWD/$build/tools/bench/bare_sdl" "$PWD/data" "${CHANGED_RUNS:-3}" > "$changed"
+
 # JSON: the CSV writer cannot mix benchmarks with and without counters.
 benchjson=$(mktemp)
 $build/tools/bench/playroom_frame_bench --benchmark_format=json > "$benchjson" 2>/dev/null
@@ -62,7 +67,7 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     print("%-24s %9.2f %s%s" % (b["name"], b["real_time"], b["time_unit"], extra))
 PY
 
-python3 - "$results" "$settled" "$benchjson" "$taps" <<'PY'
+python3 - "$results" "$settled" "$benchjson" "$taps" "$changed" <<'PY'
 import json, statistics, sys
 def medians(path):
     runs = {}
@@ -97,6 +102,13 @@ for line in open(sys.argv[4]):
     _, scene, ms, n = line.split()
     print("tap on game %s to its first frame %6.1f ms   (median of %s runs)" % (scene, float(ms), n))
     goals.append(("tap to first frame, game %s, vs the bare SDL program" % scene, ratio(float(ms), first["bare_sdl"][0]), 1.15))
+# The CPU of a frame that changed, in UFO Words with its UFOs moving, against the bare
+# program drawing and showing a whole 1280x800 frame (about 0.4 ms here; Playroom's whole
+# frames cost 6 to 7 ms). The goal is about 2 ms on the machine that measured these.
+changed = {line.split()[1]: float(line.split()[2]) for line in open(sys.argv[5])}
+print("changed frame in a window: playroom %.2f ms, bare SDL whole frame %.2f ms (%.1f %% of a 60 Hz frame)"
+      % (changed["playroom"], changed["bare_sdl"], 100 * changed["playroom"] / 16.667))
+goals.append(("changed frame CPU vs the bare SDL program's whole frame", ratio(changed["playroom"], changed["bare_sdl"]), 4.5))
 ok = True
 for name, r, goal in goals:
     met = r <= goal
