@@ -29,9 +29,11 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     auto start = Clock::now();
     if (!session->playFrame()) break;
     // Pace to about 60 frames a second when the renderer has no vertical sync.
+    // Still: one wait for input (never shorter than a frame period, so that a stream of
+    // pointer moves cannot run frames faster than the usual rate).
+    if (session->still()) session->waitForInput(start + kStillPeriod);
     auto next = start + kFramePeriod;
     if (Clock::now() < next) std::this_thread::sleep_until(next);
-    if (session->still()) session->waitForInput(start + kStillPeriod);
   }
   return stopSignal() ? 128 + stopSignal() : 0;
 }
