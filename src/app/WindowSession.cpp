@@ -132,6 +132,7 @@ bool WindowSession::playFrame() {
     shownSerial_ = shown->serial();
     traceStartup("scene shown");
   }
+  traceAds();
   if (first_) {
     traceStartup("first frame shown");
     first_ = false;
@@ -140,6 +141,15 @@ bool WindowSession::playFrame() {
     audio_.open();  // after the first frame, so the menu shows without waiting for it
   }
   return !engine_.quitRequested();
+}
+
+void WindowSession::traceAds() {
+  // The ads' pacing as seen from outside (the window test of it reads these lines).
+  if (houseAds_.coversGame() != adShown_) {
+    adShown_ = !adShown_;
+    if (adShown_) traceStartup("interstitial shown");
+  }
+  for (; droppedSeen_ < houseAds_.droppedRequests().size(); ++droppedSeen_) traceStartup("interstitial dropped");
 }
 
 bool WindowSession::waitWhileHidden() {

@@ -39,6 +39,8 @@ class WindowSession {
   // The check of every scene, started as the window opens, must be done before the
   // script runs or play goes on past the first frame (throws its SceneError).
   void sceneCheckDone();
+  // Traces an interstitial coming up and each request the pacing dropped.
+  void traceAds();
 
   AppOptions options_;
   HouseAdsClient houseAds_;
@@ -50,9 +52,13 @@ class WindowSession {
   FrameClock clock_;
   bool first_ = true;
   uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace
+  bool adShown_ = false;       // and the ads seen so far
+  size_t droppedSeen_ = 0;
 };
 
-// PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up.
+// PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up; then
+// "scene shown" at each scene's first frame, "interstitial shown" and "interstitial
+// dropped" (a request the ads' pacing turned down).
 void traceStartup(const char* step);
 
 }  // namespace playroom
