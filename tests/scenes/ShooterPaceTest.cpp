@@ -2,7 +2,8 @@
 // The two shooters at a child's pace: one correct letter every so many seconds, from the
 // Start tap to the end of the game. A five-year-old (a letter every 1.5 s) must get
 // through at least eight targets in a game of a minute or more; a quicker child (a letter
-// every 0.7 s) through twenty. Several seeds, since the words and the spawns are random.
+// every 0.7 s) through twenty. Forty seeds, since the words, the kinds of target (each
+// with its own speed) and the waits between them are random.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -66,7 +67,7 @@ class ShooterPace : public ::testing::TestWithParam<Pace> {};
 
 TEST_P(ShooterPace, AChildAtThisPaceGetsFarEnough) {
   const Pace& p = GetParam();
-  for (uint64_t seed : {1u, 7u, 2026u}) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Result r = playAtPace(p.scene, p.shooter, p.secondsPerLetter, seed, 1000);
     EXPECT_GE(r.targets, p.atLeastTargets) << "game over after " << r.seconds << " s";
