@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both shooters (scenes 6 and 7) share about their targets: which one a finished
-// word takes and how far apart they come.
+// word takes, how far apart they come, and what leaves play with them at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +152,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShooterSpawnWaits,
                                            WaitCase{"UfoEveryHalfSecond", kUfo, 0.5f, 0.5f},
                                            WaitCase{"AliensThreeToThreeAndAHalf", kAliens, 3.0f, 3.5f}),
                          [](const auto& i) { return i.param.name; });
+
+const char* const kWordStrip[] = {"WordPlate", "CursorBox", "Words"};
+
+class ShooterEnd : public ::testing::TestWithParam<Game> {};
+
+TEST_P(ShooterEnd, TheWordStripLeavesWhenTheGameOverPanelComes) {
+  const Game& g = GetParam();
+  ScenePlay play(g.scene);
+  auto started = play.play("click StartPanel/StartButton");
+  for (const char* path : kWordStrip) EXPECT_TRUE(ScenePlay::object(started, path)["inScene"]) << path;
+
+  auto end = g.shooter.playUntilAd(play, 120);
+  ASSERT_TRUE(ScenePlay::object(end, "GameOverPanel")["inScene"]);
+  for (const char* path : kWordStrip) EXPECT_FALSE(ScenePlay::object(end, path)["inScene"]) << path;
+
+  // Typing goes on behind the panel; the next word it brings up stays out of sight.
+  Shooter::typeWord(play);
+  auto after = play.play("wait 1");
+  for (const char* path : kWordStrip) EXPECT_FALSE(ScenePlay::object(after, path)["inScene"]) << path;
+  EXPECT_FALSE(ScenePlay::object(after, "Words/" + Shooter::currentWord(play))["inScene"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ShooterEnd, ::testing::Values(kUfo, kAliens), [](const auto& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace playroom::testing

@@ -16,6 +16,7 @@ void TargetSpawner::spawnerFields(FieldVisitor& f) {
   f("blast", blast);
   f("spawnWaitMin", spawnWaitMin);
   f("spawnWaitMax", spawnWaitMax);
+  f("leaveAtGameOver", leaveAtGameOver);
   // A wait of nothing would send a target out every frame until the pools are huge.
   f.check("spawnWaitMin", spawnWaitMin > 0, "must be above 0");
   f.check("spawnWaitMax", spawnWaitMax >= spawnWaitMin, "must not be below spawnWaitMin");

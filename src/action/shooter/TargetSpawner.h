@@ -24,6 +24,9 @@ class TargetSpawner : public Behaviour {
   // game sets its own defaults.
   float spawnWaitMin = 2.0f;
   float spawnWaitMax = 4.0f;
+  // What else leaves play when the game-over panel comes (the word strip), so that
+  // nothing of the game shows behind the panel.
+  std::vector<GameObject*> leaveAtGameOver;
 
   // Bound by scene data: hides the start panel and starts spawning.
   void StartGame();
