@@ -275,7 +275,9 @@ def player():
         "name": "Player",
         "pos": [-10.5, GROUND_Y + 0.1],
         "sprite": sprite("emoji:🧒", [1.5, 1.5], order=30),
-        "animator": {"poses": {"P_Shoot": "emoji:🙋"}},
+        # No shooting pose: a pose picture is another emoji, a different child for
+        # the one frame of each shot; the flash at the tip shows the shot.
+        "animator": {},
         "scripts": {"PlayerController": {"gunFlash": "Player/GunFlash"}},
         "children": [
             {"name": "Handle", "pos": [0.5, -0.32], "sprite": sprite("shape:rounded", [0.2, 0.36], "#8338ec", order=31)},
