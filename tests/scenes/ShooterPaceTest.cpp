@@ -30,15 +30,16 @@ struct Result {
 
 // Types the next letter of the word on screen every `secondsPerLetter`; letters during
 // the half second after a finished word are lost, as a child's would be. Stops at the
-// game's end, after five minutes, or when `enough` targets are down.
-Result playAtPace(int scene, const Shooter& s, double secondsPerLetter, uint64_t seed, int enough) {
+// game's end, after five minutes, or once `enough` targets are down and `longEnough`
+// seconds have passed (the play has shown what it had to).
+Result playAtPace(int scene, const Shooter& s, double secondsPerLetter, uint64_t seed, int enough, double longEnough) {
   constexpr double kFrame = 1.0 / 60.0;
   ScenePlay play(scene, seed);
   play.run("click StartPanel/StartButton");
   const size_t ads = Shooter::interstitials(play);
   Result r;
   double nextLetter = secondsPerLetter;
-  for (int f = 0; f < 60 * 60 * 5 && r.targets < enough; ++f) {
+  for (int f = 0; f < 60 * 60 * 5 && (r.targets < enough || r.seconds < longEnough); ++f) {
     if (r.seconds >= nextLetter) {
       nextLetter += secondsPerLetter;
       auto* game = play.engine().scene()->find("GameManager")->get<ShooterWordGame>();
@@ -69,7 +70,7 @@ TEST_P(ShooterPace, AChildAtThisPaceGetsFarEnough) {
   const Pace& p = GetParam();
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Result r = playAtPace(p.scene, p.shooter, p.secondsPerLetter, seed, 1000);
+    Result r = playAtPace(p.scene, p.shooter, p.secondsPerLetter, seed, p.atLeastTargets, p.atLeastSeconds);
     EXPECT_GE(r.targets, p.atLeastTargets) << "game over after " << r.seconds << " s";
     EXPECT_GE(r.seconds, p.atLeastSeconds) << r.targets << " targets";
   }
