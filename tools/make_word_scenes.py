@@ -126,7 +126,7 @@ def cursor_box(pos, size):
 
 def title(text):
     t = base.title(text)
-    t["pos"] = [0, 4.35]
+    t["pos"] = [0, 4.42]  # clear of the picture card below
     t["label"]["size"] = 0.76
     return t
 
