@@ -50,7 +50,8 @@ def words(center_x, y, word_list):
         tiles = [{
             "name": ch,
             "pos": [i, 0],
-            "sprite": sprite("glyph:" + ch, [1.3, 1.3], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
+            # Taller than wide: the font's line fills the height, for a font over 60 px.
+            "sprite": sprite("glyph:" + ch, [1.3, 1.6], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
         out.append({"name": w, "pos": [first, y], "children": tiles})
     return out
@@ -121,9 +122,10 @@ def game_over_panel(title, stars, restart, home):
             {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
                 "Stars": {"label": {"text": stars}},
                 "Title": {"label": {"text": title, "size": 0.8}},
-                "RestartButton": {"pos": [-2.05, panel_y(-1.1)], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
+                "Card": {"image": {"size": [9.4, 5.6]}},
+                "RestartButton": {"pos": [-2.25, panel_y(-1.1)], "image": {"size": [4.3, 1.5]}, "button": {"size": [4.3, 1.5], "onClick": [restart]}},
             }},
-            button("HomeButton", [2.05, round(-1.1 + PANEL_LIFT, 3)], [3.7, 1.5], "#1d4ed8", "Home", home),
+            button("HomeButton", [2.25, round(-1.1 + PANEL_LIFT, 3)], [4.3, 1.5], "#1d4ed8", "Home", home, 0.76),
         ],
     }
 
@@ -331,9 +333,10 @@ def alien_scene():
             {"name": "Blast", "particles": {"count": 50, "speedMin": 2, "speedMax": 6, "lifetime": 1.0, "size": 0.4, "gravity": -4, "shape": "shape:heart",
                                             "colors": [[1, 0.55, 0.78, 1], [1, 0.85, 0.25, 1], [0.5, 0.85, 1, 1], [0.6, 0.95, 0.45, 1]]}},
             sound("ShotSound", "effects/zap.wav"),
-            {"name": "KillCount", "canvas": {}, "pos": [5.3, 4.3],
-             "image": {"picture": "shape:rounded", "size": [4.6, 0.95], "fill": "#ffffff", "color": [1, 1, 1, 0.85], "raycastTarget": False},
-             "label": {"text": "You Killed 0 Aliens", "size": 0.46, "bold": True, "color": "#8338ec"}},
+            # Under the word plate: the top row has no room for it at this size.
+            {"name": "KillCount", "canvas": {}, "pos": [0, 2.1],
+             "image": {"picture": "shape:rounded", "size": [7.9, 1.2], "fill": "#ffffff", "color": [1, 1, 1, 0.9], "raycastTarget": False},
+             "label": {"text": "You Killed 0 Aliens", "size": 0.76, "bold": True, "color": "#6d28d9"}},
             {"prefab": "keyboard"},
             driver("GameManager7", "ShotSound"),
             start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),
