@@ -151,6 +151,8 @@ def picture_menu():
             "pos": [-5.1 + col * 3.4, 2.35 - row * 2.85],
             "image": {"picture": "shape:rounded", "size": [3.1, 2.75], "fill": "#ffffff"},
             "button": {"size": [3.1, 2.75]},
+            # For the grown-up: the child picks the picture ("Butterfly" cannot be 60 px
+            # on a card of a four-column grid).
             "children": [look, {"name": "Name", "pos": [0, -1.05], "label": {"text": title, "size": 0.4, "bold": True, "color": "#3a3d5c"}}],
         })
     return {
@@ -158,7 +160,7 @@ def picture_menu():
         "canvas": {},
         "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#fff8e7"},
         "children": [
-            {"name": "Title", "pos": [0, 4.35], "label": {"text": "Coloring", "size": 0.7, "bold": True, "color": "#3a86ff"}},
+            {"name": "Title", "pos": [0, 4.35], "label": {"text": "Coloring", "size": 0.8, "bold": True, "color": "#1d4ed8"}},
             {"name": "Pictures", "children": buttons},
             {"prefab": "home_button"},
         ],
@@ -179,12 +181,12 @@ def coloring_scene():
             {"name": "Levels", "children": levels},
             tools(),
             {"name": "NamePanel", "canvas": {}, "active": False, "pos": [-2.6, 4.3],
-             "image": {"picture": "shape:rounded", "size": [4.2, 0.95], "fill": "#ffffff", "raycastTarget": False},
-             "children": [{"name": "ShapeName", "label": {"text": SHAPES[0], "size": 0.62, "bold": True, "color": "#8338ec"}}]},
-            {"name": "NextButton", "canvas": {}, "active": False, "pos": [0.4, 4.3],
-             "image": {"picture": "shape:rounded", "size": [1.5, 0.95], "fill": "#0ead69"},
-             "button": {"size": [1.5, 0.95]},
-             "children": [{"name": "Text", "label": {"text": "Next", "size": 0.45, "bold": True, "color": "#ffffff"}}]},
+             "image": {"picture": "shape:rounded", "size": [4.2, 1.15], "fill": "#ffffff", "raycastTarget": False},
+             "children": [{"name": "ShapeName", "label": {"text": SHAPES[0], "size": 0.76, "bold": True, "color": "#6d28d9"}}]},
+            {"name": "NextButton", "canvas": {}, "active": False, "pos": [0.9, 4.3],
+             "image": {"picture": "shape:rounded", "size": [2.4, 1.15], "fill": "#066a34"},
+             "button": {"size": [2.4, 1.15]},
+             "children": [{"name": "Text", "label": {"text": "Next", "size": 0.76, "bold": True, "color": "#ffffff"}}]},
             picture_menu(),
             {
                 "name": "ColoringBook",

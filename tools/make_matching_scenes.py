@@ -93,17 +93,19 @@ def row(n, spacing, y):
 
 def completed_panel(script, stars, text):
     """The completion panel: play again, and a big home control beside it."""
-    panel = card_panel("Card", "Stars", stars, text, (0.7, 0.95, "#ff5a5f"), "PlayAgainButton",
-                       ("#3bceac", "Play again", 0.62, [{"object": "GameManager", "script": script, "method": "PlayAgainLevel"}]))
+    panel = card_panel("Card", "Stars", stars, text, (0.7, 0.95, "#c1121f"), "PlayAgainButton",
+                       ("#00707a", "Play again", 0.76, [{"object": "GameManager", "script": script, "method": "PlayAgainLevel"}]))
+    # A wider card, so that both buttons hold their words at full size.
+    panel["children"][0]["image"]["size"] = [9.4, 5.6]
     button = panel["children"][-1]
-    button["pos"] = [-2.05, -1.1]
-    button["image"]["size"] = button["button"]["size"] = [3.7, 1.5]
+    button["pos"] = [-2.25, -1.1]
+    button["image"]["size"] = button["button"]["size"] = [4.3, 1.5]
     home = {
         "name": "HomeButton",
-        "pos": [2.05, -1.1],
-        "image": {"picture": "shape:rounded", "size": [3.7, 1.5], "fill": "#3a86ff"},
-        "button": {"size": [3.7, 1.5], "onClick": [{"object": "GameManager", "script": script, "method": "CloseButton"}]},
-        "children": [{"name": "Text", "label": {"text": "Home", "size": 0.62, "bold": True, "color": "#ffffff"}}],
+        "pos": [2.25, -1.1],
+        "image": {"picture": "shape:rounded", "size": [4.3, 1.5], "fill": "#1d4ed8"},
+        "button": {"size": [4.3, 1.5], "onClick": [{"object": "GameManager", "script": script, "method": "CloseButton"}]},
+        "children": [{"name": "Text", "label": {"text": "Home", "size": 0.76, "bold": True, "color": "#ffffff"}}],
     }
     panel["children"].append(home)
     return {"name": "CompletedPanel", "active": False, "children": [panel]}

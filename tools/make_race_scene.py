@@ -318,7 +318,7 @@ def car(name, x, layer, paint, script, order, tag_text=None):
             {"name": "Body", "pos": [0, 0.25], "sprite": sprite("file:" + ART + "car_%s.svg" % paint, (2.4, 1.3), order=order)},
             wheel("BackWheel", BACK_AXLE),
             wheel("FrontWheel", FRONT_AXLE),
-        ] + ([{"name": "Tag", "pos": [0, 1.25], "label": {"text": tag_text, "size": 0.42, "bold": True, "color": "#8d1b24"}}] if tag_text else []),
+        ] + ([{"name": "Tag", "pos": [0, 1.4], "label": {"text": tag_text, "size": 0.76, "bold": True, "color": "#8d1b24"}}] if tag_text else []),
     }
 
 
@@ -333,8 +333,9 @@ def word_strip(entries):
         tiles = [{
             "name": ch,
             "pos": [FIRST_TILE_X - PICTURE_X + i, 0],
-            "image": {"picture": "shape:rounded", "size": [0.86, 1.08], "fill": "#ffffff", "raycastTarget": False},
-            "sprite": sprite("glyph:" + ch, (0.82, 0.82), color=[0, 0, 0, 1]),
+            "image": {"picture": "shape:rounded", "size": [0.92, 1.2], "fill": "#ffffff", "raycastTarget": False},
+            # Taller than its card: the font's line fills the height, for a font over 60 px.
+            "sprite": sprite("glyph:" + ch, (0.86, 1.3), color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
         for i, t in enumerate(tiles):
             t["sprite"]["fill"] = base.RAINBOW[i % len(base.RAINBOW)]
@@ -368,7 +369,7 @@ def start_panel():
             {"name": "StartButton", "pos": [0, -1.15],
              "image": {"picture": "shape:rounded", "size": [4.2, 1.3], "fill": "#087f3e"},
              "button": {"size": [4.2, 1.3], "onClick": [binding("StartGame")]},
-             "children": [{"name": "Text", "label": {"text": "Start", "size": 0.7, "bold": True, "color": "#ffffff"}}]},
+             "children": [{"name": "Text", "label": {"text": "Start", "size": 0.8, "bold": True, "color": "#ffffff"}}]},
         ],
     }
 
@@ -376,7 +377,7 @@ def start_panel():
 def race_scene(entries):
     import make_shooter_scenes as shooters  # noqa: E402 (the shared game-over panel)
     over = shooters.game_over_panel("", "🏁🚗🏁", binding("RestartGame"), binding("HomeButtonFun"))
-    over["children"][0]["overrides"]["Title"]["label"]["size"] = 0.62
+    over["children"][0]["overrides"]["Title"]["label"]["size"] = 0.76
     return {
         "title": "Word Race",
         "objects": [

@@ -133,7 +133,7 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
     panel = {"name": name}
     if not active:
         panel["active"] = False
-    click = {"size": [4.2, 1.5]}
+    click = {"size": [4.6, 1.5]}
     if on_click:
         click["onClick"] = on_click
     panel.update({"canvas": {}})
@@ -148,7 +148,7 @@ def card_panel(name, icons_name, icons, title_text, title_style, button_name, bu
             {
                 "name": button_name,
                 "pos": [0, panel_y(-1.1, k)],
-                "image": {"picture": "shape:rounded", "size": [4.2, 1.5], "fill": fill},
+                "image": {"picture": "shape:rounded", "size": [4.6, 1.5], "fill": fill},
                 "button": click,
                 "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
             },
@@ -163,7 +163,7 @@ CHEER = {"clip": "effects/cheer.wav", "playOnEnable": True}
 
 def game_over_panel():
     return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#c1121f"), "RestartButton",
-                      ("#00707a", "Play again", 0.62, None), active=False, above_keyboard=True)
+                      ("#00707a", "Play again", 0.76, None), active=False, above_keyboard=True)
 
 
 def title(text):
@@ -179,10 +179,13 @@ def key_paths():
 
 
 def tile(ch, i, pos, size, color, active=True):
+    """A letter tile; `size` is a side, or (width, height) for a letter taller than its
+    step (the font's line fills the height)."""
+    w, h = size if isinstance(size, tuple) else (size, size)
     t = {
         "name": ch,
         "pos": pos,
-        "sprite": {"picture": "glyph:" + ch, "size": [size, size], "fill": RAINBOW[i % len(RAINBOW)], "color": color},
+        "sprite": {"picture": "glyph:" + ch, "size": [w, h], "fill": RAINBOW[i % len(RAINBOW)], "color": color},
         "sound": {"clip": "letters/" + ch.lower() + ".wav"},
     }
     if not active:
@@ -225,7 +228,7 @@ def board_scene():
     tiles = []
     for i, ch in enumerate(LETTERS):
         row, col = divmod(i, 13)
-        tiles.append(tile(ch, i, [round(-7.2 + col * 1.2, 3), 2.75 - row * 1.55], 1.3, "#ffffff", active=False))
+        tiles.append(tile(ch, i, [round(-7.2 + col * 1.2, 3), 2.75 - row * 1.55], (1.2, 1.6), "#ffffff", active=False))
     return {
         "title": "Alphabet board",
         "objects": [
@@ -250,12 +253,13 @@ def board_scene():
     }
 
 
+# Each game's button: its name, its picture and a strong color white reads on (4.5:1).
 GAMES = [
-    ("ABC Walk", "🐾", "#ff5a5f"), ("ABC Board", "🔤", "#ff9f1c"), ("Picture Words", "🍎", "#ffd23f"),
-    ("Hidden Words", "🙈", "#3bceac"), ("Missing Letter", "🧩", "#0ead69"), ("UFO Words", "🛸", "#3a86ff"),
-    ("Alien Words", "👾", "#8338ec"), ("Scramble", "⏰", "#ff006e"), ("Spelling", "📝", "#ff5a5f"),
-    ("Word Race", "🚗", "#ff9f1c"), ("Match Up", "🧸", "#ffd23f"), ("Match Animals", "🦁", "#3bceac"),
-    ("Match All", "🐟", "#0ead69"), ("Coloring", "🎨", "#3a86ff"), ("Shapes", "🔷", "#8338ec"),
+    ("ABC Walk", "🐾", "#c1121f"), ("ABC Board", "🔤", "#b34700"), ("Picture Words", "🍎", "#066a34"),
+    ("Hidden Words", "🙈", "#00707a"), ("Missing Letter", "🧩", "#1d4ed8"), ("UFO Words", "🛸", "#6d28d9"),
+    ("Alien Words", "👾", "#b5179e"), ("Scramble", "⏰", "#c1121f"), ("Spelling", "📝", "#b34700"),
+    ("Word Race", "🚗", "#066a34"), ("Match Up", "🧸", "#00707a"), ("Match Animals", "🦁", "#1d4ed8"),
+    ("Match All", "🐟", "#6d28d9"), ("Coloring", "🎨", "#b5179e"), ("Shapes", "🔷", "#c1121f"),
 ]
 
 
@@ -265,12 +269,14 @@ def menu_scene():
         row, col = divmod(n - 1, 5)
         buttons.append({
             "name": "Game%d" % n,
-            "pos": [-6.0 + col * 3.0, 2.15 - row * 2.5],
-            "image": {"picture": "shape:rounded", "size": [2.75, 2.3], "fill": color},
-            "button": {"size": [2.8, 2.35]},
+            "pos": [round(-6.24 + col * 3.12, 3), 2.15 - row * 2.5],
+            "image": {"picture": "shape:rounded", "size": [3.0, 2.3], "fill": color},
+            "button": {"size": [3.05, 2.35]},
             "children": [
-                {"name": "Icon", "pos": [0, 0.28], "label": {"text": emoji, "size": 1.05, "emoji": True}},
-                {"name": "Name", "pos": [0, -0.74], "label": {"text": name, "size": 0.36, "bold": True, "color": "#ffffff"}},
+                {"name": "Icon", "pos": [0, 0.3], "label": {"text": emoji, "size": 1.05, "emoji": True}},
+                # For the grown-up: the child picks the picture (the names cannot be 60 px
+                # in a 5x3 grid).
+                {"name": "Name", "pos": [0, -0.72], "label": {"text": name, "size": 0.4, "bold": True, "color": "#ffffff"}},
             ],
         })
     fields = {"game%dBtn" % n: "Games/Game%d" % n for n in range(1, 16)}
@@ -281,7 +287,10 @@ def menu_scene():
                 {"color": "#b8eb9a", "baseY": -2.6, "amplitude": 0.6, "wavelength": 12, "phase": 1.0},
                 {"color": "#86d45f", "baseY": -3.6, "amplitude": 0.4, "wavelength": 8, "phase": 3.0},
             ]),
-            {"name": "Title", "canvas": {}, "pos": [0, 4.2], "label": {"text": "Playroom", "size": 1.1, "bold": True, "color": "#ff5a5f"}},
+            # On a pale pill, so that its red stands out from the sky.
+            {"name": "Title", "canvas": {}, "pos": [0, 4.25],
+             "image": {"picture": "shape:rounded", "size": [5.2, 1.25], "fill": "#ffffff", "color": [1, 1, 1, 0.92], "raycastTarget": False},
+             "label": {"text": "Playroom", "size": 1.05, "bold": True, "color": "#c1121f"}},
             {"name": "Games", "canvas": {}, "children": buttons},
             {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
         ],

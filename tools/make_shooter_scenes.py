@@ -15,7 +15,10 @@ Numbers the games rely on:
     x = -10, where the aliens reach the child with the zapper;
   - the target speeds are for a five-year-old: typing a letter every 1.5 s, a child
     clears eight targets or more in a game of over a minute (UFOs cross 21.5 units in
-    42 to 55 s, aliens 17.5 units in 51 to 67 s; they come every 2 to 4 and 1.5 to 3 s).
+    42 to 55 s, aliens 17.5 units in 51 to 67 s; they come every 2 to 4 and 1.5 to 3 s,
+    the spawners' spawnWaitMin and spawnWaitMax);
+  - when the game-over panel comes, the word strip (plate, cursor box, words) leaves
+    play with the targets: the spawners list it in leaveAtGameOver.
 """
 import copy
 import json
@@ -47,7 +50,8 @@ def words(center_x, y, word_list):
         tiles = [{
             "name": ch,
             "pos": [i, 0],
-            "sprite": sprite("glyph:" + ch, [1.3, 1.3], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
+            # Taller than wide: the font's line fills the height, for a font over 60 px.
+            "sprite": sprite("glyph:" + ch, [1.3, 1.6], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
         out.append({"name": w, "pos": [first, y], "children": tiles})
     return out
@@ -118,11 +122,21 @@ def game_over_panel(title, stars, restart, home):
             {"prefab": "game_over_panel", "name": "Panel", "active": True, "overrides": {
                 "Stars": {"label": {"text": stars}},
                 "Title": {"label": {"text": title, "size": 0.8}},
-                "RestartButton": {"pos": [-2.05, panel_y(-1.1)], "image": {"size": [3.7, 1.5]}, "button": {"size": [3.7, 1.5], "onClick": [restart]}},
+                "Card": {"image": {"size": [9.4, 5.6]}},
+                "RestartButton": {"pos": [-2.25, panel_y(-1.1)], "image": {"size": [4.3, 1.5]}, "button": {"size": [4.3, 1.5], "onClick": [restart]}},
             }},
-            button("HomeButton", [2.05, round(-1.1 + PANEL_LIFT, 3)], [3.7, 1.5], "#1d4ed8", "Home", home),
+            button("HomeButton", [2.25, round(-1.1 + PANEL_LIFT, 3)], [4.3, 1.5], "#1d4ed8", "Home", home, 0.76),
         ],
     }
+
+
+# Left play by the spawner when the game-over panel comes; see word_strip.
+WORD_STRIP = ["WordPlate", "CursorBox", "Words"]
+
+
+def spawn_waits(shortest, longest):
+    """The spawner's wait between two targets, drawn between the two (seconds)."""
+    return {"spawnWaitMin": shortest, "spawnWaitMax": longest}
 
 
 def sound(name, clip):
@@ -206,6 +220,8 @@ def ufo_scene():
                 "gameoverPanel": "GameOverPanel",
                 "blast": "Blast",
                 "explosion": "Explosion",
+                **spawn_waits(2.0, 4.0),
+                "leaveAtGameOver": WORD_STRIP,
             }}},
             {"name": "Blast", "particles": {"count": 60, "speedMin": 2.5, "speedMax": 7, "lifetime": 1.1, "size": 0.45, "gravity": -3,
                                             "colors": [[1, 0.85, 0.25, 1], [1, 0.45, 0.7, 1], [0.4, 0.9, 1, 1], [1, 1, 1, 1]]}},
@@ -261,7 +277,9 @@ def player():
         "name": "Player",
         "pos": [-10.5, GROUND_Y + 0.1],
         "sprite": sprite("emoji:🧒", [1.5, 1.5], order=30),
-        "animator": {"poses": {"P_Shoot": "emoji:🙋"}},
+        # No shooting pose: a pose picture is another emoji, a different child for
+        # the one frame of each shot; the flash at the tip shows the shot.
+        "animator": {},
         "scripts": {"PlayerController": {"gunFlash": "Player/GunFlash"}},
         "children": [
             {"name": "Handle", "pos": [0.5, -0.32], "sprite": sprite("shape:rounded", [0.2, 0.36], "#8338ec", order=31)},
@@ -309,13 +327,16 @@ def alien_scene():
                 "gameoverPanel": "GameOverPanel",
                 "blast": "Blast",
                 "killedText": "KillCount",
+                **spawn_waits(1.5, 3.0),
+                "leaveAtGameOver": WORD_STRIP,
             }}},
             {"name": "Blast", "particles": {"count": 50, "speedMin": 2, "speedMax": 6, "lifetime": 1.0, "size": 0.4, "gravity": -4, "shape": "shape:heart",
                                             "colors": [[1, 0.55, 0.78, 1], [1, 0.85, 0.25, 1], [0.5, 0.85, 1, 1], [0.6, 0.95, 0.45, 1]]}},
             sound("ShotSound", "effects/zap.wav"),
-            {"name": "KillCount", "canvas": {}, "pos": [5.3, 4.3],
-             "image": {"picture": "shape:rounded", "size": [4.6, 0.95], "fill": "#ffffff", "color": [1, 1, 1, 0.85], "raycastTarget": False},
-             "label": {"text": "You Killed 0 Aliens", "size": 0.46, "bold": True, "color": "#8338ec"}},
+            # Under the word plate: the top row has no room for it at this size.
+            {"name": "KillCount", "canvas": {}, "pos": [0, 2.1],
+             "image": {"picture": "shape:rounded", "size": [7.9, 1.2], "fill": "#ffffff", "color": [1, 1, 1, 0.9], "raycastTarget": False},
+             "label": {"text": "You Killed 0 Aliens", "size": 0.76, "bold": True, "color": "#6d28d9"}},
             {"prefab": "keyboard"},
             driver("GameManager7", "ShotSound"),
             start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),

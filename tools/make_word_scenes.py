@@ -68,11 +68,13 @@ def check(name, entries, max_len, min_len=1, at_least=1):
 # ---- pieces -------------------------------------------------------------------------
 
 def letter_tile(ch, i, x, size):
-    """A letter tile: named by its letter, with its sound; the script colors it."""
+    """A letter tile: named by its letter, with its sound; the script colors it. `size`
+    is a side, or (width, height) for a letter taller than its step."""
+    w, h = size if isinstance(size, tuple) else (size, size)
     return {
         "name": ch,
         "pos": [x, 0],
-        "sprite": {"picture": "glyph:" + ch, "size": [size, size], "fill": base.RAINBOW[i % len(base.RAINBOW)], "color": [1, 1, 1, 1]},
+        "sprite": {"picture": "glyph:" + ch, "size": [w, h], "fill": base.RAINBOW[i % len(base.RAINBOW)], "color": [1, 1, 1, 1]},
         "sound": {"clip": "letters/" + ch.lower() + ".wav"},
     }
 
@@ -84,6 +86,7 @@ def word_object(word, xs, y, size, tray=False, said=False):
     who cannot read the picture's name yet; it starts hidden, so that only the word the
     game shows is said."""
     center = (xs[0] + xs[-1]) / 2 if tray else 0
+    height = size[1] if isinstance(size, tuple) else size
     o = {
         "name": word,
         "pos": [center, y],
@@ -95,7 +98,7 @@ def word_object(word, xs, y, size, tray=False, said=False):
         o["sound"]["playOnEnable"] = True
     if tray:
         step = xs[1] - xs[0] if len(xs) > 1 else size
-        o["sprite"] = {"picture": "shape:rounded", "size": [round(step * len(xs) + 0.2, 3), round(size + 0.25, 3)], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -2}
+        o["sprite"] = {"picture": "shape:rounded", "size": [round(step * len(xs) + 0.2, 3), round(height + 0.05, 3)], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -2}
     return o
 
 
@@ -123,8 +126,8 @@ def cursor_box(pos, size):
 
 def title(text):
     t = base.title(text)
-    t["pos"] = [0, 4.35]
-    t["label"]["size"] = 0.62
+    t["pos"] = [0, 4.42]  # clear of the picture card below
+    t["label"]["size"] = 0.76
     return t
 
 
@@ -185,8 +188,11 @@ def picture_words_scene(name, script, entries, extra_fields, with_cursor=True):
 
 # ---- scramble (8) and spelling (9): tiles one unit apart ----------------------------
 
-STEP1_Y, STEP1_TILE = 0.2, 1.0
-STEP1_SLOT = 0.92  # spelling's letter cards; its ring is as big, so it fits them
+# The letters stand one unit apart (the cursor's step), each drawn taller than its step
+# so that its font is over 60 px: the font's line fills the box's height, and a letter is
+# narrower than its line.
+STEP1_Y, STEP1_TILE = 0.2, (1.0, 1.3)
+STEP1_SLOT = 0.96  # spelling's letter cards, and the cursor ring of both games: under the step
 
 
 def step1_word(word, tray=False):
@@ -198,28 +204,28 @@ def scramble_picture(word, emoji, letters):
     tell how many letters the word has."""
     at = (-5.0, 2.35)
     cards = []
-    for i, (ch, x) in enumerate(zip(letters, centered_xs(letters, 1.3))):
-        cards.append({"name": "Card%d" % (i + 1), "pos": [6.6 + x, 0], "sprite": {"picture": "shape:rounded", "size": [1.15, 1.15], "fill": base.RAINBOW[(i * 3) % len(base.RAINBOW)], "order": -1},
-                      "children": [{"name": "Letter", "sprite": {"picture": "glyph:" + ch, "size": [0.95, 0.95], "fill": "#ffffff"}}]})
+    for i, (ch, x) in enumerate(zip(letters, centered_xs(letters, 1.45))):
+        cards.append({"name": "Card%d" % (i + 1), "pos": [6.6 + x, 0], "sprite": {"picture": "shape:rounded", "size": [1.35, 1.4], "fill": base.RAINBOW[(i * 3) % len(base.RAINBOW)], "order": -1},
+                      "children": [{"name": "Letter", "sprite": {"picture": "glyph:" + ch, "size": [1.15, 1.3], "fill": "#ffffff"}}]})
     return picture(word, emoji, at, 2.1, cards)
 
 
 def start_panel():
     start = [{"object": "GameManager", "script": "GameManager8", "method": "StartGame"}]
-    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Unscramble the words!", (0.75, 0.62, "#b5179e"), "StartButton",
-                           ("#087f3e", "Start", 0.7, start), above_keyboard=True)
+    return base.card_panel("StartPanel", "Icons", "🔤⏰", "Fix the words!", (0.75, 0.8, "#b5179e"), "StartButton",
+                           ("#087f3e", "Start", 0.8, start), above_keyboard=True)
 
 
 def clock(seconds):
     return {
         "name": "Clock",
         "canvas": {},
-        "pos": [6.1, 4.3],
-        "image": {"picture": "shape:rounded", "size": [3.0, 1.05], "fill": "#ffffff", "color": [1, 1, 1, 0.9], "raycastTarget": False},
+        "pos": [6.0, 4.3],
+        "image": {"picture": "shape:rounded", "size": [3.5, 1.2], "fill": "#ffffff", "color": [1, 1, 1, 0.95], "raycastTarget": False},
         "scripts": {"Timer": {"totalTime": seconds, "timer": "Clock/Time"}},
         "children": [
-            {"name": "Icon", "pos": [-0.9, 0], "label": {"text": "⏰", "size": 0.6, "emoji": True}},
-            {"name": "Time", "pos": [0.4, 0], "label": {"text": "%02d:%02d" % divmod(seconds, 60), "size": 0.6, "bold": True, "color": "#ff006e"}},
+            {"name": "Icon", "pos": [-1.1, 0], "label": {"text": "⏰", "size": 0.6, "emoji": True}},
+            {"name": "Time", "pos": [0.45, 0], "label": {"text": "%02d:%02d" % divmod(seconds, 60), "size": 0.76, "bold": True, "color": "#b5179e"}},
         ],
     }
 
@@ -227,7 +233,7 @@ def clock(seconds):
 def scramble_scene(entries, seconds=30):
     objects = [
         title("Scramble"),
-        cursor_box([0, STEP1_Y], 1.1),
+        cursor_box([0, STEP1_Y], STEP1_SLOT),
         {"name": "Scrambles", "children": [scramble_picture(w, e, s) for w, e, s in entries]},
         {"name": "Words", "children": [step1_word(w, tray=True) for w, _, _ in entries]},
         clock(seconds),

@@ -15,7 +15,7 @@ build=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-tt
 # The fonts the game draws its letters and pictures with.
 play=(fonts-sil-andika fonts-noto-color-emoji)
 # Unit tests and benchmarks, the real-window tests, and building and checking the package.
-test=(libgtest-dev libbenchmark-dev xvfb xauth imagemagick strace locales python3 python3-shapely
+test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick strace locales python3 python3-shapely
   dpkg-dev file lintian desktop-file-utils appstream)
 # The window tests start the game under a comma-decimal and a Turkish locale.
 test_locales=(de_DE.UTF-8 tr_TR.UTF-8)

@@ -149,6 +149,7 @@ bool WindowSession::playFrame() {
     shownSerial_ = shown->serial();
     traceStartup("scene shown");
   }
+  traceAds();
   if (first_) {
     traceStartup("first frame shown");
     first_ = false;
@@ -162,6 +163,15 @@ bool WindowSession::playFrame() {
 void WindowSession::waitForInput(std::chrono::steady_clock::time_point until) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
   if (left.count() > 0) window_.waitForEvent(static_cast<int>(left.count()));
+}
+
+void WindowSession::traceAds() {
+  // The ads' pacing as seen from outside (the window test of it reads these lines).
+  if (houseAds_.coversGame() != adShown_) {
+    adShown_ = !adShown_;
+    if (adShown_) traceStartup("interstitial shown");
+  }
+  for (; droppedSeen_ < houseAds_.droppedRequests().size(); ++droppedSeen_) traceStartup("interstitial dropped");
 }
 
 bool WindowSession::waitWhileHidden() {

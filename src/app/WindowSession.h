@@ -46,6 +46,8 @@ class WindowSession {
   // The check of every scene, started as the window opens, must be done before the
   // script runs or play goes on past the first frame (throws its SceneError).
   void sceneCheckDone();
+  // Traces an interstitial coming up and each request the pacing dropped.
+  void traceAds();
 
   AppOptions options_;
   HouseAdsClient houseAds_;
@@ -57,14 +59,17 @@ class WindowSession {
   FrameClock clock_;
   bool first_ = true;
   uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace
+  bool adShown_ = false;       // and the ads seen so far
+  size_t droppedSeen_ = 0;
   int stillFrames_ = 0;       // frames in a row that drew nothing new
   long framesDrawn_ = 0;      // frames that drew something, for the trace
   std::chrono::steady_clock::time_point nextFramesTrace_{};
 };
 
-// PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up.
-// With it, a line a second says how many frames drew something since the start, for
-// the cost of one drawn frame.
+// PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up; then
+// "scene shown" at each scene's first frame, "interstitial shown" and "interstitial
+// dropped" (a request the ads' pacing turned down), and in play once a second "frames
+// drawn N", the frames that drew something since the start (for the cost of one).
 void traceStartup(const char* step);
 bool tracingStartup();
 

@@ -20,6 +20,11 @@ TEST(AlienWords, EveryCorrectLetterFiresTheZapperForOneFrame) {
   ScenePlay play(7);
   auto firing = play.play("type z");
   EXPECT_TRUE(inScene(firing, "Player/GunFlash"));
+  // The child stays the same child while it shoots: no pose picture of another one.
+  const auto& parts = ScenePlay::object(firing, "Player")["parts"];
+  ASSERT_TRUE(parts["animator"]["bools"]["P_Shoot"]);
+  const auto& poses = parts["animator"]["poses"];
+  if (poses.contains("P_Shoot")) EXPECT_EQ(poses["P_Shoot"], parts["sprite"]["picture"]);
   EXPECT_EQ(ScenePlay::events(firing, "sound").size(), 1u);
   EXPECT_EQ(ScenePlay::events(firing, "sound")[0]["object"], "ShotSound");
   auto idle = play.play("frames 1");

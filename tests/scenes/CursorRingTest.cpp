@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor ring of the word games with a cursor (scenes 3, 4, 9): in play only while
-// its word is, on the letter to type, and as big as the letter's slot.
+// its word is, on the letter to type, and as big as the letter's slot; the scramble's,
+// with no slots, no wider than the step between its letters.
 #include <gtest/gtest.h>
 
 #include "WordGames.h"
@@ -95,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(Games, CursorRingSlot,
                          ::testing::Values(Slotted{"HiddenWords", 4, "Photos", "GameManager4"},
                                            Slotted{"Spelling", 9, "Spellings", "GameManager9"}),
                          [](const auto& info) { return info.param.name; });
+
+// A ring wider than the step reaches over the next letter and hides part of it.
+TEST(CursorRingScramble, IsNoWiderThanTheStepBetweenLetters) {
+  ScenePlay play(8);
+  auto dump = play.play("frames 1");
+  Scene& scene = *play.engine().scene();
+  GameObject* ring = scene.find("CursorBox");
+  GameObject* word = scene.find("Words/" + currentWord(dump, "GameManager8"));
+  ASSERT_TRUE(ring && word && word->children().size() >= 2);
+  const Sprite* r = ring->get<Sprite>();
+  ASSERT_TRUE(r);
+  float step = word->children()[1]->position().x - word->children()[0]->position().x;
+  EXPECT_EQ(ring->position().x, word->children()[0]->position().x);
+  EXPECT_LE(r->picture.size.x, step);
+}
 
 }  // namespace
 }  // namespace playroom::testing

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every letter tile of a shipped scene, in the color it shows once typed (its fill under
-// the opaque white tint), and every letter key is big enough and stands out from what is
-// behind it, and so do the texts of the start and end panels. Worked out from the scene as loaded, after its starts:
+// Every text and every letter tile of a shipped scene is big enough and stands out from
+// what is behind it: each label (emoji aside) and each glyph sprite, a tile both in the
+// color it starts in and in the one it shows once typed (its fill under the opaque white
+// tint). Big enough means a font of 60 px at the 1280x800 frame: a label's size, or the
+// font a glyph sprite is drawn with once the renderer fits the font's line into its box;
+// a short list of texts meant for a grown-up may be smaller, never under 32 px.
+// Worked out from the scene as loaded, after its starts:
 // the background of a letter is the topmost shape drawn under its center (alpha-blended
 // over what lies beneath it; shown or hidden alike, as the items of a container look
 // alike and a panel is drawn over its scene), down to the backdrop band behind the letter's height (the
 // sky gradient over that band and every hill that reaches into it); the letter must reach
 // 4.5:1 against the worst of them.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +32,7 @@
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/parts/UIImage.h"
+#include "platform/render/TextureCache.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing {
@@ -33,6 +40,75 @@ namespace {
 
 constexpr float kMinContrast = 4.5f;
 constexpr float kMinLetterPixels = 60;
+constexpr float kMinGrownUpPixels = 32;
+
+// Texts a five-year-old is not asked to read, smaller than the rest. A path may hold one
+// "*" standing for a single name.
+struct GrownUpText {
+  int scene;
+  const char* path;
+  const char* why;
+};
+const GrownUpText kGrownUpTexts[] = {
+    // Fifteen game buttons in a 5x3 grid leave under 250 px per name; the child picks the
+    // big picture above it.
+    {0, "Games/*/Name", "menu caption under the picture"},
+    // Likewise the coloring book's twelve pictures in four columns ("Butterfly" is 267 px).
+    {14, "MenuPanel/Pictures/*/Name", "caption under a picture to color"},
+    // One line of instructions, read out by a parent; the game shows how to play.
+    {6, "StartPanel/Hint", "start panel instruction"},
+    {7, "StartPanel/Hint", "start panel instruction"},
+    {10, "StartPanel/Hint", "start panel instruction"},
+};
+
+bool matches(const std::string& pattern, const std::string& path) {
+  size_t star = pattern.find('*');
+  if (star == std::string::npos) return pattern == path;
+  std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+  if (path.size() < head.size() + tail.size() + 1 || path.compare(0, head.size(), head) != 0 ||
+      path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  std::string middle = path.substr(head.size(), path.size() - head.size() - tail.size());
+  return middle.find('/') == std::string::npos;
+}
+
+const GrownUpText* grownUpText(int scene, const std::string& path) {
+  for (const GrownUpText& g : kGrownUpTexts)
+    if (g.scene == scene && matches(g.path, path)) return &g;
+  return nullptr;
+}
+
+// The font size a glyph sprite's letter is drawn with, in frame pixels: the renderer makes
+// the glyph for a line as tall as the box and keeps its proportions inside the box.
+class GlyphFonts {
+ public:
+  GlyphFonts() {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+  }
+  ~GlyphFonts() {
+    cache_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+  }
+  GlyphFonts(const GlyphFonts&) = delete;
+  GlyphFonts& operator=(const GlyphFonts&) = delete;
+  bool ready() const { return renderer_ != nullptr; }
+  void use(const Assets& assets) { cache_ = std::make_unique<render::TextureCache>(renderer_, assets); }
+  // 0 when the letter cannot be drawn.
+  float pixels(const std::string& letter, float boxW, float boxH) {
+    int drawH = static_cast<int>(std::lround(boxH));
+    render::Tex t = cache_->glyph(letter, drawH);
+    if (!t || t.w <= 0 || t.h <= 0) return 0;
+    float points = static_cast<float>(render::TextureCache::sizeStep(drawH, render::TextureCache::kGlyphPoints * 124 / 100) * 100 / 124);
+    return points * std::min(boxW / t.w, boxH / t.h);
+  }
+
+ private:
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<render::TextureCache> cache_;
+};
 
 float channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float luminance(Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); }
@@ -160,44 +236,60 @@ class Reader {
   std::vector<std::pair<const GameObject*, Layer>> layers_;
 };
 
-// The labels checked: the letter keys (contrast and size) and the start and end panels
-// (contrast).
-bool onKeyOrPanel(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->parent())
-    if (p->name() == "Keyboard" || p->name() == "StartPanel" || p->name() == "GameOverPanel") return true;
-  return false;
-}
-
-std::vector<Finding> check(const Scene& scene) {
+std::vector<Finding> check(const Scene& scene, int sceneNumber, GlyphFonts& glyphs) {
   Reader reader(scene);
   std::vector<Finding> out;
-  auto look = [&](const GameObject& o, Color ink, float height, bool screen, int order, bool sized = true) {
+  auto look = [&](const GameObject& o, Color ink, float height, float px, bool screen, int order, const char* as = "") {
     Vec3 p = o.position();
     if (reader.outOfFrame({p.x, p.y}, screen)) return;
     float ratio = reader.worst(o, ink, {p.x, p.y}, height, screen, order);
-    float px = reader.pixels(height, screen);
+    const GrownUpText* grownUp = grownUpText(sceneNumber, o.path());
+    float least = grownUp ? kMinGrownUpPixels : kMinLetterPixels;
     std::ostringstream why;
-    if (ratio < kMinContrast) why << "contrast " << ratio << ":1 ";
-    if (sized && px < kMinLetterPixels) why << "letters " << px << " px tall";
+    if (ratio < kMinContrast) why << as << "contrast " << ratio << ":1 ";
+    if (px < least) why << "letters " << px << " px tall (at least " << least << (grownUp ? ", a " : "") << (grownUp ? grownUp->why : "") << ")";
     if (!why.str().empty()) out.push_back({o.path(), why.str()});
   };
   scene.forEach([&](GameObject& g) {
     GameObject* o = &g;
     bool screen = onCanvas(*o);
-    if (auto* l = o->part<TextLabel>(); l && !l->emoji && !l->text.empty() && onKeyOrPanel(*o))
-      look(*o, l->color, l->size, screen, 1 << 30, o->name() == "Text" && o->parent() && o->parent()->name().rfind("Key_", 0) == 0);
-    if (auto* s = o->part<Sprite>(); s && s->picture.image.rfind("glyph:", 0) == 0)
-      look(*o, s->picture.fill, s->picture.size.y, screen, s->order);  // as typed: under opaque white
+    if (auto* l = o->part<TextLabel>(); l && !l->emoji && !l->text.empty())
+      look(*o, l->color, l->size, reader.pixels(l->size, screen), screen, 1 << 30);
+    if (auto* s = o->part<Sprite>(); s && s->picture.image.rfind("glyph:", 0) == 0) {
+      Vec2 box = s->picture.size;
+      float px = glyphs.pixels(s->picture.image.substr(6), reader.pixels(box.x, screen), reader.pixels(box.y, screen));
+      look(*o, s->picture.fill, box.y, px, screen, s->order, "typed: ");  // under opaque white
+      // Shown before it is typed too, unless it starts invisible.
+      Color start = times(s->picture.fill, s->color);
+      if (s->color.a > 0.99f && (s->color.r < 0.99f || s->color.g < 0.99f || s->color.b < 0.99f))
+        look(*o, start, box.y, px, screen, s->order, "untyped: ");
+    }
   });
   return out;
 }
 
 class Readability : public ::testing::TestWithParam<int> {};
 
-TEST_P(Readability, EveryTypedLetterStandsOut) {
+TEST_P(Readability, EveryLetterIsBigAndStandsOut) {
   ScenePlay play(GetParam());
   play.run("frames 1");
-  for (const Finding& f : check(*play.engine().scene())) ADD_FAILURE() << f.object << ": " << f.what;
+  GlyphFonts glyphs;
+  ASSERT_TRUE(glyphs.ready());
+  glyphs.use(play.engine().assets());
+  for (const Finding& f : check(*play.engine().scene(), GetParam(), glyphs)) ADD_FAILURE() << f.object << ": " << f.what;
+}
+
+// Every exemption names a text that is there, so that a renamed object cannot leave a
+// stale entry behind.
+TEST(Readability, EveryGrownUpTextIsInItsScene) {
+  for (const GrownUpText& g : kGrownUpTexts) {
+    ScenePlay play(g.scene);
+    bool found = false;
+    play.engine().scene()->forEach([&](GameObject& o) {
+      if (matches(g.path, o.path()) && o.part<TextLabel>()) found = true;
+    });
+    EXPECT_TRUE(found) << g.scene << " " << g.path;
+  }
 }
 
 // Every scene file in the data folder ("NN_name.json").

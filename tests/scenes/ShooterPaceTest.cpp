@@ -2,7 +2,8 @@
 // The two shooters at a child's pace: one correct letter every so many seconds, from the
 // Start tap to the end of the game. A five-year-old (a letter every 1.5 s) must get
 // through at least eight targets in a game of a minute or more; a quicker child (a letter
-// every 0.7 s) through twenty. Several seeds, since the words and the spawns are random.
+// every 0.7 s) through twenty. Forty seeds, since the words, the kinds of target (each
+// with its own speed) and the waits between them are random.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -29,15 +30,16 @@ struct Result {
 
 // Types the next letter of the word on screen every `secondsPerLetter`; letters during
 // the half second after a finished word are lost, as a child's would be. Stops at the
-// game's end, after five minutes, or when `enough` targets are down.
-Result playAtPace(int scene, const Shooter& s, double secondsPerLetter, uint64_t seed, int enough) {
+// game's end, after five minutes, or once `enough` targets are down and `longEnough`
+// seconds have passed (the play has shown what it had to).
+Result playAtPace(int scene, const Shooter& s, double secondsPerLetter, uint64_t seed, int enough, double longEnough) {
   constexpr double kFrame = 1.0 / 60.0;
   ScenePlay play(scene, seed);
   play.run("click StartPanel/StartButton");
   const size_t ads = Shooter::interstitials(play);
   Result r;
   double nextLetter = secondsPerLetter;
-  for (int f = 0; f < 60 * 60 * 5 && r.targets < enough; ++f) {
+  for (int f = 0; f < 60 * 60 * 5 && (r.targets < enough || r.seconds < longEnough); ++f) {
     if (r.seconds >= nextLetter) {
       nextLetter += secondsPerLetter;
       auto* game = play.engine().scene()->find("GameManager")->get<ShooterWordGame>();
@@ -66,9 +68,9 @@ class ShooterPace : public ::testing::TestWithParam<Pace> {};
 
 TEST_P(ShooterPace, AChildAtThisPaceGetsFarEnough) {
   const Pace& p = GetParam();
-  for (uint64_t seed : {1u, 7u, 2026u}) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Result r = playAtPace(p.scene, p.shooter, p.secondsPerLetter, seed, 1000);
+    Result r = playAtPace(p.scene, p.shooter, p.secondsPerLetter, seed, p.atLeastTargets, p.atLeastSeconds);
     EXPECT_GE(r.targets, p.atLeastTargets) << "game over after " << r.seconds << " s";
     EXPECT_GE(r.seconds, p.atLeastSeconds) << r.targets << " targets";
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The child with the toy zapper: shoots (flash on, pose "P_Shoot") for one frame at a
-// time, then stands idle again.
+// The child with the toy zapper: shoots (flash on, animator parameter "P_Shoot", whose
+// pose picture the scene data may give) for one frame at a time, then stands idle again.
 #include "platform/parts/Animator.h"
 #include "platform/core/Behaviour.h"
 

@@ -35,7 +35,7 @@ Routine ZombiesGenerator::Spawn() {
     Vec3 at = gameObject().position();
     int k = random().range(0, static_cast<int>(theObjectPools.size()));
     sendOut(k, {at.x, at.y, 0});
-    co_await WaitSeconds{random().range(1.5f, 3.0f)};
+    co_await WaitSeconds{nextSpawnWait()};
   }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alien spawner: after StartGame it sends an alien out of a random pool every 1.5
-// to 3 seconds at its own place; each frame it turns a pending shot of GameManager7 into
-// one zapped alien and counts it.
+// to 3 seconds (unless the scene data sets other spawn waits) at its own place; each
+// frame it turns a pending shot of GameManager7 into one zapped alien and counts it.
 #include <vector>
 
 #include "action/shooter/TargetSpawner.h"
@@ -18,6 +18,10 @@ class ZombiesGenerator : public SingletonScript<ZombiesGenerator, TargetSpawner>
   int killedCount = 0;
   TextLabel* killedText = nullptr;
 
+  ZombiesGenerator() {
+    spawnWaitMin = 1.5f;
+    spawnWaitMax = 3.0f;
+  }
   void fields(FieldVisitor& f) override;
   void update() override;
 

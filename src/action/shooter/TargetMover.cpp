@@ -26,6 +26,7 @@ void TargetMover::endGame() {
   TargetSpawner& s = spawner();
   s.startTheGame = false;
   onGameOver();
+  for (GameObject* o : s.leaveAtGameOver) need(o, "leaveAtGameOver").setActive(false);
   need(s.gameoverPanel, "gameoverPanel").setActive(true);
   gameOver = true;
   requestInterstitialAd();

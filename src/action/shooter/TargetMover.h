@@ -2,7 +2,8 @@
 #pragma once
 // On every target of a shooter: moves left along its own x axis at `speed`; the first
 // target to reach the limit ends the game: every target of its kind leaves play, the
-// spawner stops, the game-over panel shows and one interstitial is requested.
+// spawner stops, what the spawner lists to leave at the end leaves too, the game-over
+// panel shows and one interstitial is requested.
 #include "action/shooter/TargetSpawner.h"
 #include "platform/core/Behaviour.h"
 

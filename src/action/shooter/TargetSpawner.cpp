@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
 #include "platform/core/Scene.h"
+#include "platform/services/Random.h"
 
 namespace playroom {
 
@@ -13,6 +14,12 @@ void TargetSpawner::spawnerFields(FieldVisitor& f) {
   f("gameoverPanel", gameoverPanel);
   f("startTheGame", startTheGame);
   f("blast", blast);
+  f("spawnWaitMin", spawnWaitMin);
+  f("spawnWaitMax", spawnWaitMax);
+  f("leaveAtGameOver", leaveAtGameOver);
+  // A wait of nothing would send a target out every frame until the pools are huge.
+  f.check("spawnWaitMin", spawnWaitMin > 0, "must be above 0");
+  f.check("spawnWaitMax", spawnWaitMax >= spawnWaitMin, "must not be below spawnWaitMin");
 }
 
 void TargetSpawner::StartGame() {
@@ -20,6 +27,8 @@ void TargetSpawner::StartGame() {
   need(startPanel, "startPanel").setActive(false);
   startRoutine(Spawn());
 }
+
+float TargetSpawner::nextSpawnWait() { return random().range(spawnWaitMin, spawnWaitMax); }
 
 GameObject& TargetSpawner::sendOut(int k, Vec3 at) {
   if (k < 0 || static_cast<size_t>(k) >= theObjectPools.size()) throw MissingReference("target pool");

@@ -32,7 +32,7 @@ Routine UFO_Generation::Spawn() {
     float y = random().range(-1.0f, 3.0f);
     int k = random().range(0, static_cast<int>(theObjectPools.size()));
     sendOut(k, {x, y, 0});
-    co_await WaitSeconds{random().range(2.0f, 4.0f)};
+    co_await WaitSeconds{nextSpawnWait()};
   }
 }
 
