@@ -14,7 +14,7 @@ import json, os, re, signal, subprocess, sys, tempfile, threading, time
 playroom, data = sys.argv[1], sys.argv[2]
 kUiPx, kW, kH = 80, 1280, 800  # the window is the game frame: one UI unit is 80 px
 kQuiet, kBetween = 120.0, 180.0  # seconds, as the client paces them
-kRunFor = kQuiet + kBetween + 25
+kRunFor = kQuiet + kBetween + 60  # at most; the run ends at the second interstitial
 kClose = (4.6, 3.1)  # the interstitial's close button, UI units
 
 
@@ -77,6 +77,8 @@ try:
             click(close)
             closed = shown
             time.sleep(1.0)
+        if closed == 2:
+            break
         if p.poll() is not None:
             raise SystemExit("ads_pacing: playroom exited early (%d)" % p.returncode)
 finally:
@@ -91,8 +93,9 @@ shows = [t for t, what in events if what == "interstitial shown"]
 drops = [t for t, what in events if what == "interstitial dropped"]
 print("interstitials shown at %s s; %d requests dropped (%d in the first %d s)"
       % (", ".join("%.1f" % t for t in shows), len(drops), sum(t < kQuiet for t in drops), kQuiet))
-# A request comes every 3 to 4 s of play; the load takes 0.6 s.
-slack = 8.0
+# Never early. Late by a request's round (3 to 4 s) and the 0.6 s load, and by what the
+# ads' clock loses on a slow machine: it counts frame times, each at most 0.1 s.
+slack = 30.0
 faults = []
 if not drops or min(drops) > 10:
     faults.append("the requests of the first minutes were not dropped")
