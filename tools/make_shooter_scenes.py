@@ -8,8 +8,9 @@ their pools) were laid out. Run it from the repository root:
     python3 tools/make_shooter_scenes.py [--out DIR]
 
 Numbers the games rely on:
-  - the letter tiles of a word stand exactly 1.0 apart in world x (the cursor box steps
-    by 1.0 and the current letter is found by exact equality), on half or whole units;
+  - the letter tiles of a word stand exactly STEP apart in world x (the cursor box steps
+    by the game's letterStep, set to STEP, and the current letter is found by exact
+    equality), on multiples of STEP / 2;
   - UFOs come in at random heights from -1 to 3 and the game ends at x = -12, the left
     edge of the UFO camera; aliens come in at the spawner's height and the game ends at
     x = -10, where the aliens reach the child with the zapper;

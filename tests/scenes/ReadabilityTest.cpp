@@ -16,11 +16,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -314,6 +316,45 @@ TEST_P(Readability, EveryLetterIsBigAndStandsOut) {
   ASSERT_TRUE(glyphs.ready());
   glyphs.use(play.engine().assets());
   for (const Finding& f : check(*play.engine().scene(), GetParam(), glyphs)) ADD_FAILURE() << f.object << ": " << f.what;
+}
+
+// A tiny scene of letters on white: the capitals decide, not the font size. A box one
+// unit wide and 1.3 tall (a font over 60 px, capitals of 46) fails, as does a W squeezed
+// by its width; a box 1.5 x 1.8 passes.
+TEST(Readability, MeasuresALetterTileByItsDrawnCapitals) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "playroom-caps-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  struct Gone {
+    fs::path dir;
+    ~Gone() { fs::remove_all(dir); }
+  } made{tmpl};
+  fs::path dir = made.dir;
+  fs::create_directories(dir / "scenes");
+  auto tile = [](const char* name, const char* letter, float x, float w, float h) {
+    std::ostringstream o;
+    o << R"({"name": ")" << name << R"(", "pos": [)" << x << R"(, 0], "sprite": {"picture": "glyph:)" << letter
+      << R"(", "size": [)" << w << ", " << h << R"(], "fill": "#000000"}})";
+    return o.str();
+  };
+  {
+    std::ofstream f(dir / "scenes" / "01_letters.json");
+    f << R"({"title": "Letters", "objects": [{"name": "Main Camera", "pos": [0, 0, -10], "camera": {"orthographicSize": 5, "background": "#ffffff"}}, )"
+      << tile("Short", "H", -4, 1.0f, 1.3f) << ", " << tile("Squeezed", "W", 0, 0.8f, 1.8f) << ", " << tile("Big", "W", 4, 1.5f, 1.8f) << "]}";
+  }
+  {  // the scene's textures and fonts go before the folder
+    ScenePlay play(1, 1, dir.string());
+    play.run("frames 1");
+    GlyphFonts glyphs;
+    ASSERT_TRUE(glyphs.ready());
+    glyphs.use(play.engine().assets());
+    std::vector<Finding> found = check(*play.engine().scene(), 1, glyphs);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].object, "Short");
+    EXPECT_EQ(found[0].what.rfind("capitals 45.", 0), 0u) << found[0].what;
+    EXPECT_EQ(found[1].object, "Squeezed");
+    EXPECT_EQ(found[1].what.rfind("capitals", 0), 0u) << found[1].what;
+  }
 }
 
 // Every exemption names a text that is there, so that a renamed object cannot leave a
