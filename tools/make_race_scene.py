@@ -60,7 +60,8 @@ CAMERA_AHEAD = 3.0  # the camera looks this far ahead of the player's car
 
 WORD_Y = 3.9
 PICTURE_X = -5.0
-FIRST_TILE_X = -3.5  # half units: tile x = picture x + a whole number, sums stay exact
+FIRST_TILE_X = -3.5  # half units: tile x = picture x + whole steps, sums stay exact
+STEP = 1.5           # between the word's tiles: the cursor's step, which the script reads
 BOTTOM_Y = -5.5      # the ground art reaches below the keyboard
 
 RED, GREEN = "#e63946", "#2bb673"
@@ -327,15 +328,16 @@ def word_strip(entries):
     On the canvas, so they stay put while the camera follows the car, and the tiles' x
     stay exact."""
     longest = max(len(w) for w, _ in entries)
-    plate_w = (FIRST_TILE_X - PICTURE_X) + longest + 1.4
+    plate_w = (FIRST_TILE_X - PICTURE_X) + longest * STEP + 1.4
     words = []
     for w, emoji in entries:
         tiles = [{
             "name": ch,
-            "pos": [FIRST_TILE_X - PICTURE_X + i, 0],
-            "image": {"picture": "shape:rounded", "size": [0.92, 1.2], "fill": "#ffffff", "raycastTarget": False},
-            # Taller than its card: the font's line fills the height, for a font over 60 px.
-            "sprite": sprite("glyph:" + ch, (0.86, 1.3), color=[0, 0, 0, 1]),
+            "pos": [FIRST_TILE_X - PICTURE_X + i * STEP, 0],
+            "image": {"picture": "shape:rounded", "size": [1.4, 1.7], "fill": "#ffffff", "raycastTarget": False},
+            # Taller than its card: the font's line fills the height and the capitals are
+            # 0.44 of it, over 60 px.
+            "sprite": sprite("glyph:" + ch, (STEP, 1.8), color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
         for i, t in enumerate(tiles):
             t["sprite"]["fill"] = base.RAINBOW[i % len(base.RAINBOW)]
@@ -343,9 +345,9 @@ def word_strip(entries):
                       "image": {"picture": "emoji:" + emoji, "size": [1.3, 1.3], "raycastTarget": False}, "children": tiles})
     return [
         {"name": "WordPlate", "canvas": {}, "pos": [r3(PICTURE_X - 0.9 + plate_w / 2), WORD_Y],
-         "image": {"picture": "shape:rounded", "size": [r3(plate_w), 1.5], "fill": "#ffffff", "color": [1, 1, 1, 0.75], "raycastTarget": False}},
+         "image": {"picture": "shape:rounded", "size": [r3(plate_w), 1.95], "fill": "#ffffff", "color": [1, 1, 1, 0.75], "raycastTarget": False}},
         {"name": "CursorBox", "canvas": {}, "pos": [FIRST_TILE_X, WORD_Y],
-         "image": {"picture": "shape:rounded", "size": [1.0, 1.26], "fill": "#ffb703", "raycastTarget": False}},
+         "image": {"picture": "shape:rounded", "size": [STEP, 1.78], "fill": "#ffb703", "raycastTarget": False}},
         {"name": "Words", "canvas": {}, "children": words},
     ]
 
@@ -395,6 +397,7 @@ def race_scene(entries):
             {"name": "GameManager", "scripts": {"GameManager10": {
                 "aLetter": base.key_paths(),
                 "borderBox": "CursorBox",
+                "letterStep": STEP,
                 "allWords": "Words",
                 "homeButton": "HomeButton",
                 "startPanel": "StartPanel",

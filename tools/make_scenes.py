@@ -228,7 +228,7 @@ def board_scene():
     tiles = []
     for i, ch in enumerate(LETTERS):
         row, col = divmod(i, 13)
-        tiles.append(tile(ch, i, [round(-7.2 + col * 1.2, 3), 2.75 - row * 1.55], (1.2, 1.6), "#ffffff", active=False))
+        tiles.append(tile(ch, i, [round(-7.2 + col * 1.2, 3), 2.75 - row * 1.55], (1.2, 1.8), "#ffffff", active=False))
     return {
         "title": "Alphabet board",
         "objects": [

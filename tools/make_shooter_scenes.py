@@ -8,8 +8,9 @@ their pools) were laid out. Run it from the repository root:
     python3 tools/make_shooter_scenes.py [--out DIR]
 
 Numbers the games rely on:
-  - the letter tiles of a word stand exactly 1.0 apart in world x (the cursor box steps
-    by 1.0 and the current letter is found by exact equality), on half or whole units;
+  - the letter tiles of a word stand exactly STEP apart in world x (the cursor box steps
+    by the game's letterStep, set to STEP, and the current letter is found by exact
+    equality), on multiples of STEP / 2;
   - UFOs come in at random heights from -1 to 3 and the game ends at x = -12, the left
     edge of the UFO camera; aliens come in at the spawner's height and the game ends at
     x = -10, where the aliens reach the child with the zapper;
@@ -42,27 +43,33 @@ def sprite(picture, size, fill="#ffffff", order=0, color=None):
     return s
 
 
-def words(center_x, y, word_list):
-    """Word objects whose tiles are centered on center_x, 1.0 apart, first tile leftmost."""
+# The tiles stand STEP apart (the cursor's step, which the scripts read; exact in binary
+# so that the tiles' x stay exact sums).
+STEP = 1.5
+
+
+def words(center_x, y, word_list, tile_h):
+    """Word objects whose tiles are centered on center_x, STEP apart, first tile leftmost."""
     out = []
     for w in word_list:
-        first = center_x - (len(w) - 1) / 2  # a half or whole unit: sums stay exact
+        first = center_x - (len(w) - 1) * STEP / 2  # a multiple of STEP / 2: sums stay exact
         tiles = [{
             "name": ch,
-            "pos": [i, 0],
-            # Taller than wide: the font's line fills the height, for a font over 60 px.
-            "sprite": sprite("glyph:" + ch, [1.3, 1.6], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
+            "pos": [i * STEP, 0],
+            # Taller than wide: the font's line fills the height, and the capitals are
+            # 0.44 of it; `tile_h` makes them 60 px tall under the scene's camera.
+            "sprite": sprite("glyph:" + ch, [STEP, tile_h], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
         out.append({"name": w, "pos": [first, y], "children": tiles})
     return out
 
 
-def word_strip(center_x, y, word_list, longest):
+def word_strip(center_x, y, word_list, longest, tile_h):
     """The plate behind the word, the cursor box and the words."""
     return [
-        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest + 1.2, 1.7], "#ffffff", order=3)},
-        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [1.0, 1.4], "#fff0a8", order=4)},
-        {"name": "Words", "children": words(center_x, y, word_list)},
+        {"name": "WordPlate", "pos": [center_x, y], "sprite": sprite("shape:rounded", [longest * STEP + 1.2, round(tile_h + 0.1, 3)], "#ffffff", order=3)},
+        {"name": "CursorBox", "pos": [center_x, y], "sprite": sprite("shape:rounded", [STEP, round(tile_h - 0.2, 3)], "#fff0a8", order=4)},
+        {"name": "Words", "children": words(center_x, y, word_list, tile_h)},
     ]
 
 
@@ -75,6 +82,7 @@ def driver(class_name, shot):
             "allWords": "Words",
             "homeButton": "HomeButton",
             "shotSound": shot,
+            "letterStep": STEP,
         }},
     }
 
@@ -210,7 +218,7 @@ def ufo_scene():
                     ],
                 },
             },
-        ] + night_sky() + word_strip(UFO_CAMERA_X, 4.7, UFO_WORDS, 5) + [
+        ] + night_sky() + word_strip(UFO_CAMERA_X, 4.7, UFO_WORDS, 5, 2.2) + [
             {"name": "Templates", "children": kinds},
             pools(kinds, 4),
             # UFOs enter here, just beyond the right edge of the view.
@@ -316,7 +324,7 @@ def alien_scene():
                     ],
                 },
             },
-        ] + word_strip(ALIEN_CAMERA_X, 4.0, ALIEN_WORDS, 5) + [
+        ] + word_strip(ALIEN_CAMERA_X, 4.0, ALIEN_WORDS, 5, 1.95) + [
             player(),
             {"name": "Templates", "children": kinds},
             pools(kinds, 5),

@@ -186,17 +186,18 @@ def picture_words_scene(name, script, entries, extra_fields, with_cursor=True):
     return common(name, objects, script, fields)
 
 
-# ---- scramble (8) and spelling (9): tiles one unit apart ----------------------------
+# ---- scramble (8) and spelling (9): tiles one step apart ----------------------------
 
-# The letters stand one unit apart (the cursor's step), each drawn taller than its step
-# so that its font is over 60 px: the font's line fills the box's height, and a letter is
-# narrower than its line.
-STEP1_Y, STEP1_TILE = 0.2, (1.0, 1.3)
-STEP1_SLOT = 0.96  # spelling's letter cards, and the cursor ring of both games: under the step
+# The letters stand STEP apart (the cursor's step, which the scripts read; exact in
+# binary so that the tiles' x stay exact sums), each drawn taller than its step: the
+# font's line fills the box's height and the capitals are 0.44 of it, over 60 px here.
+STEP = 1.5
+STEP1_Y, STEP1_TILE = 0.2, (STEP, 1.8)
+STEP1_SLOT = 1.44  # spelling's letter cards, and the cursor ring of both games: under the step
 
 
 def step1_word(word, tray=False):
-    return word_object(word, centered_xs(word, 1.0), STEP1_Y, STEP1_TILE, tray, said=True)
+    return word_object(word, centered_xs(word, STEP), STEP1_Y, STEP1_TILE, tray, said=True)
 
 
 def scramble_picture(word, emoji, letters):
@@ -204,9 +205,9 @@ def scramble_picture(word, emoji, letters):
     tell how many letters the word has."""
     at = (-5.0, 2.35)
     cards = []
-    for i, (ch, x) in enumerate(zip(letters, centered_xs(letters, 1.45))):
-        cards.append({"name": "Card%d" % (i + 1), "pos": [6.6 + x, 0], "sprite": {"picture": "shape:rounded", "size": [1.35, 1.4], "fill": base.RAINBOW[(i * 3) % len(base.RAINBOW)], "order": -1},
-                      "children": [{"name": "Letter", "sprite": {"picture": "glyph:" + ch, "size": [1.15, 1.3], "fill": "#ffffff"}}]})
+    for i, (ch, x) in enumerate(zip(letters, centered_xs(letters, 1.6))):
+        cards.append({"name": "Card%d" % (i + 1), "pos": [6.8 + x, 0], "sprite": {"picture": "shape:rounded", "size": [1.5, 1.75], "fill": base.RAINBOW[(i * 3) % len(base.RAINBOW)], "order": -1},
+                      "children": [{"name": "Letter", "sprite": {"picture": "glyph:" + ch, "size": [1.5, 1.8], "fill": "#ffffff"}}]})
     return picture(word, emoji, at, 2.1, cards)
 
 
@@ -239,7 +240,7 @@ def scramble_scene(entries, seconds=30):
         clock(seconds),
     ]
     fields = {"borderBox": "CursorBox", "allWords": "Words", "allScrambles": "Scrambles",
-              "startPanel": "StartPanel", "gameoverPanel": "GameOverPanel"}
+              "startPanel": "StartPanel", "gameoverPanel": "GameOverPanel", "letterStep": STEP}
     scene = common("Scramble", objects, "GameManager8", fields, method="RestartGame", heading="Time's up!", stars="⏰🌟")
     scene["objects"].insert(-2, start_panel())  # above the game, under the home button
     return scene
@@ -247,14 +248,14 @@ def scramble_scene(entries, seconds=30):
 
 def spelling_scene(entries):
     at = (0, PICTURE_Y)
-    pictures = [picture(e[0], e[1], at, PICTURE, slots(centered_xs(e[0], 1.0), STEP1_Y, STEP1_SLOT, at)) for e in entries]
+    pictures = [picture(e[0], e[1], at, PICTURE, slots(centered_xs(e[0], STEP), STEP1_Y, STEP1_SLOT, at)) for e in entries]
     objects = [
         title("Spelling"),
         cursor_box([0, STEP1_Y], STEP1_SLOT),
         {"name": "Spellings", "children": pictures},
         {"name": "Words", "children": [step1_word(e[0]) for e in entries]},
     ]
-    fields = {"borderBox": "CursorBox", "allWords": "Words", "allSpellings": "Spellings", "gameOverPanel": "GameOverPanel"}
+    fields = {"borderBox": "CursorBox", "allWords": "Words", "allSpellings": "Spellings", "gameOverPanel": "GameOverPanel", "letterStep": STEP}
     return common("Spelling", objects, "GameManager9", fields)
 
 

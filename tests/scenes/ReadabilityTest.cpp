@@ -4,7 +4,9 @@
 // color it starts in and in the one it shows once typed (its fill under the opaque white
 // tint). Big enough means a font of 60 px at the 1280x800 frame: a label's size, or the
 // font a glyph sprite is drawn with once the renderer fits the font's line into its box;
-// a short list of texts meant for a grown-up may be smaller, never under 32 px.
+// a short list of texts meant for a grown-up may be smaller, never under 32 px. A letter
+// tile is also read by its capitals, which are well under the font's line the renderer
+// fits into the box: they must be drawn 60 px tall.
 // Worked out from the scene as loaded, after its starts:
 // the background of a letter is the topmost shape drawn under its center (alpha-blended
 // over what lies beneath it; shown or hidden alike, as the items of a container look
@@ -12,12 +14,16 @@
 // sky gradient over that band and every hill that reaches into it); the letter must reach
 // 4.5:1 against the worst of them.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,6 +47,7 @@ namespace {
 constexpr float kMinContrast = 4.5f;
 constexpr float kMinLetterPixels = 60;
 constexpr float kMinGrownUpPixels = 32;
+constexpr float kMinCapitalPixels = 60;
 
 // Texts a five-year-old is not asked to read, smaller than the rest. A path may hold one
 // "*" standing for a single name.
@@ -85,26 +92,51 @@ class GlyphFonts {
   GlyphFonts() {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(target_);
+    ttf_ = TTF_Init() == 0;
   }
   ~GlyphFonts() {
     cache_.reset();
+    for (auto& [points, font] : fonts_)
+      if (font) TTF_CloseFont(font);
+    if (ttf_) TTF_Quit();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
   }
   GlyphFonts(const GlyphFonts&) = delete;
   GlyphFonts& operator=(const GlyphFonts&) = delete;
-  bool ready() const { return renderer_ != nullptr; }
+  bool ready() const { return renderer_ != nullptr && ttf_; }
   void use(const Assets& assets) { cache_ = std::make_unique<render::TextureCache>(renderer_, assets); }
   // 0 when the letter cannot be drawn.
-  float pixels(const std::string& letter, float boxW, float boxH) {
-    int drawH = static_cast<int>(std::lround(boxH));
-    render::Tex t = cache_->glyph(letter, drawH);
-    if (!t || t.w <= 0 || t.h <= 0) return 0;
-    float points = static_cast<float>(render::TextureCache::sizeStep(drawH, render::TextureCache::kGlyphPoints * 124 / 100) * 100 / 124);
-    return points * std::min(boxW / t.w, boxH / t.h);
+  float pixels(const std::string& letter, float boxW, float boxH) { return drawn(letter, boxW, boxH, points(boxH)); }
+  // The height of the capitals (an "H" from the baseline up) as the letter's glyph is
+  // drawn into the box; 0 when it cannot be drawn or measured.
+  float capitals(const std::string& letter, float boxW, float boxH) {
+    int pt = points(boxH);
+    TTF_Font* f = font(pt);
+    int minx, maxx, miny, maxy, advance;
+    if (!f || TTF_GlyphMetrics32(f, 'H', &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return drawn(letter, boxW, boxH, static_cast<float>(maxy));
   }
 
  private:
+  // The points the renderer makes a glyph for a box this tall with.
+  static int points(float boxH) {
+    int drawH = static_cast<int>(std::lround(boxH));
+    return render::TextureCache::sizeStep(drawH, render::TextureCache::kGlyphPoints * 124 / 100) * 100 / 124;
+  }
+  // `figure` (pixels of the glyph as made) once the glyph is fitted into the box.
+  float drawn(const std::string& letter, float boxW, float boxH, float figure) {
+    render::Tex t = cache_->glyph(letter, static_cast<int>(std::lround(boxH)));
+    if (!t || t.w <= 0 || t.h <= 0) return 0;
+    return figure * std::min(boxW / t.w, boxH / t.h);
+  }
+  TTF_Font* font(int points) {
+    auto [it, added] = fonts_.try_emplace(points, nullptr);
+    if (added) it->second = TTF_OpenFont(render::FontFiles::standard().bold.c_str(), points);
+    return it->second;
+  }
+  bool ttf_ = false;
+  std::map<int, TTF_Font*> fonts_;
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<render::TextureCache> cache_;
@@ -259,6 +291,13 @@ std::vector<Finding> check(const Scene& scene, int sceneNumber, GlyphFonts& glyp
       Vec2 box = s->picture.size;
       float px = glyphs.pixels(s->picture.image.substr(6), reader.pixels(box.x, screen), reader.pixels(box.y, screen));
       look(*o, s->picture.fill, box.y, px, screen, s->order, "typed: ");  // under opaque white
+      float capitals = glyphs.capitals(s->picture.image.substr(6), reader.pixels(box.x, screen), reader.pixels(box.y, screen));
+      // Checked out of the frame too: a tile keeps its size when it moves in.
+      if (capitals < kMinCapitalPixels) {
+        std::ostringstream why;
+        why << "capitals " << capitals << " px tall as drawn (at least " << kMinCapitalPixels << ")";
+        out.push_back({o->path(), why.str()});
+      }
       // Shown before it is typed too, unless it starts invisible.
       Color start = times(s->picture.fill, s->color);
       if (s->color.a > 0.99f && (s->color.r < 0.99f || s->color.g < 0.99f || s->color.b < 0.99f))
@@ -277,6 +316,45 @@ TEST_P(Readability, EveryLetterIsBigAndStandsOut) {
   ASSERT_TRUE(glyphs.ready());
   glyphs.use(play.engine().assets());
   for (const Finding& f : check(*play.engine().scene(), GetParam(), glyphs)) ADD_FAILURE() << f.object << ": " << f.what;
+}
+
+// A tiny scene of letters on white: the capitals decide, not the font size. A box one
+// unit wide and 1.3 tall (a font over 60 px, capitals of 46) fails, as does a W squeezed
+// by its width; a box 1.5 x 1.8 passes.
+TEST(Readability, MeasuresALetterTileByItsDrawnCapitals) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "playroom-caps-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  struct Gone {
+    fs::path dir;
+    ~Gone() { fs::remove_all(dir); }
+  } made{tmpl};
+  fs::path dir = made.dir;
+  fs::create_directories(dir / "scenes");
+  auto tile = [](const char* name, const char* letter, float x, float w, float h) {
+    std::ostringstream o;
+    o << R"({"name": ")" << name << R"(", "pos": [)" << x << R"(, 0], "sprite": {"picture": "glyph:)" << letter
+      << R"(", "size": [)" << w << ", " << h << R"(], "fill": "#000000"}})";
+    return o.str();
+  };
+  {
+    std::ofstream f(dir / "scenes" / "01_letters.json");
+    f << R"({"title": "Letters", "objects": [{"name": "Main Camera", "pos": [0, 0, -10], "camera": {"orthographicSize": 5, "background": "#ffffff"}}, )"
+      << tile("Short", "H", -4, 1.0f, 1.3f) << ", " << tile("Squeezed", "W", 0, 0.8f, 1.8f) << ", " << tile("Big", "W", 4, 1.5f, 1.8f) << "]}";
+  }
+  {  // the scene's textures and fonts go before the folder
+    ScenePlay play(1, 1, dir.string());
+    play.run("frames 1");
+    GlyphFonts glyphs;
+    ASSERT_TRUE(glyphs.ready());
+    glyphs.use(play.engine().assets());
+    std::vector<Finding> found = check(*play.engine().scene(), 1, glyphs);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].object, "Short");
+    EXPECT_EQ(found[0].what.rfind("capitals 45.", 0), 0u) << found[0].what;
+    EXPECT_EQ(found[1].object, "Squeezed");
+    EXPECT_EQ(found[1].what.rfind("capitals", 0), 0u) << found[1].what;
+  }
 }
 
 // Every exemption names a text that is there, so that a renamed object cannot leave a

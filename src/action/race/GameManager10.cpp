@@ -24,6 +24,7 @@ void GameManager10::fields(FieldVisitor& f) {
   f("gameOverPanel", gameOverPanel);
   f("isButtonPressed", isButtonPressed);
   f("timeToType", timeToType);
+  f("letterStep", letterStep);
 }
 
 void GameManager10::start() {
@@ -69,7 +70,7 @@ void GameManager10::onMatch(GameObject& tile) {
   --letterIndex;
   // No letter sound in this game: the car's drive is the feedback.
   need(tile.get<Sprite>(), "tile sprite").color = Color::opaqueWhite();
-  moveCursor(kCursorStep);
+  moveCursor(letterStep);
   // Until the routine sets up the next word the cursor box stands past the last tile,
   // so no letter matches.
   if (letterIndex <= 0) startRoutine(WaitForPlaySound());

@@ -16,7 +16,9 @@ namespace playroom {
 class GameManager10 : public SingletonScript<GameManager10, WordTypingGame> {
  public:
   PLAYROOM_SCRIPT(GameManager10);
-  static constexpr float kCursorStep = 1.0f;     // tiles stand exactly 1.0 apart
+  // The x step between a word's tiles, which the cursor moves by a letter (scene data:
+  // exact in binary, so that tiles and cursor meet exactly).
+  float letterStep = 1.0f;
   static constexpr float kDrivePerLetter = 0.2f;  // seconds of drive a correct letter buys
 
   GameObject* startPanel = nullptr;

@@ -12,6 +12,7 @@ void ShooterWordGame::shooterFields(FieldVisitor& f) {
   wordFields(f);
   f("isDone", isDone);
   f("shotSound", shotSound);
+  f("letterStep", letterStep);
 }
 
 void ShooterWordGame::startShooter() {
@@ -26,7 +27,7 @@ void ShooterWordGame::onMatch(GameObject& tile) {
   need(shotSound, "shotSound").play();  // instead of the tile's own sound
   onShot();
   need(tile.get<Sprite>(), "tile sprite").color = Color::opaqueWhite();
-  moveCursor(kCursorStep);
+  moveCursor(letterStep);
   // Until the routine sets up the next word the cursor box stands past the last tile,
   // so no letter matches.
   if (letterIndex <= 0) startRoutine(WaitForPlaySound());

@@ -11,7 +11,9 @@ namespace playroom {
 
 class ShooterWordGame : public WordTypingGame {
  public:
-  static constexpr float kCursorStep = 1.0f;  // tiles stand exactly 1.0 apart
+  // The x step between a word's tiles, which the cursor moves by a letter (scene data:
+  // exact in binary, so that tiles and cursor meet exactly).
+  float letterStep = 1.0f;
 
   bool isDone = false;  // a finished word waits for a target; a flag, not a count
   SoundSource* shotSound = nullptr;

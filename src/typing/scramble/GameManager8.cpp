@@ -15,6 +15,7 @@ void GameManager8::fields(FieldVisitor& f) {
   f("startPanel", startPanel);
   f("gameoverPanel", gameoverPanel);
   f("startTheGame", startTheGame);
+  f("letterStep", letterStep);
 }
 
 void GameManager8::start() {

@@ -10,7 +10,9 @@ namespace playroom {
 class GameManager8 : public SingletonScript<GameManager8, PictureWordGame> {
  public:
   PLAYROOM_SCRIPT(GameManager8);
-  static constexpr float kCursorStep = 1.0f;
+  // The x step between a word's tiles, which the cursor moves by a letter (scene data:
+  // exact in binary, so that tiles and cursor meet exactly).
+  float letterStep = 1.0f;
 
   GameObject* allScrambles = nullptr;   // its children are the scramble pictures; hidden at the time-out
   GameObject* startPanel = nullptr;     // covers the game until the start control
@@ -30,7 +32,7 @@ class GameManager8 : public SingletonScript<GameManager8, PictureWordGame> {
   Variant variant() const override { return Variant::FirstMatch; }
   WordSetup wordSetup() const override { return {WordSetup::Cursor::FirstTileXY, {}, Color::transparentBlack()}; }
   void onMatch(GameObject& tile) override {
-    if (letterTyped(tile, kCursorStep)) startRoutine(WaitForPlaySound());
+    if (letterTyped(tile, letterStep)) startRoutine(WaitForPlaySound());
   }
 };
 

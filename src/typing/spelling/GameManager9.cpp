@@ -9,6 +9,7 @@ void GameManager9::fields(FieldVisitor& f) {
   f("allSpellings", allSpellings);
   pictureFields(f);
   f("gameOverPanel", gameOverPanel);
+  f("letterStep", letterStep);
 }
 
 void GameManager9::start() {

@@ -9,7 +9,9 @@ namespace playroom {
 class GameManager9 : public SingletonScript<GameManager9, PictureWordGame> {
  public:
   PLAYROOM_SCRIPT(GameManager9);
-  static constexpr float kCursorStep = 1.0f;
+  // The x step between a word's tiles, which the cursor moves by a letter (scene data:
+  // exact in binary, so that tiles and cursor meet exactly).
+  float letterStep = 1.0f;
   static constexpr int kSetUpsAtEnd = 10;  // the tenth set-up, after nine finished words
 
   GameObject* allSpellings = nullptr;  // its children are the pictures; hidden at the end
@@ -27,7 +29,7 @@ class GameManager9 : public SingletonScript<GameManager9, PictureWordGame> {
   WordSetup wordSetup() const override { return {WordSetup::Cursor::FirstTileXY, {}, Color::transparentBlack()}; }
   bool countsWords() const override { return true; }
   void onMatch(GameObject& tile) override {
-    if (letterTyped(tile, kCursorStep)) startRoutine(WaitForPlaySound());
+    if (letterTyped(tile, letterStep)) startRoutine(WaitForPlaySound());
   }
 };
 
