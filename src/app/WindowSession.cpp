@@ -32,6 +32,8 @@ void traceStartup(const char* step) {
 
 WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config)
     : options_(options),
+      registry_(registry),
+      config_(config),
       engine_(registry, config, options.script.empty() ? static_cast<AdsClient&>(houseAds_) : recording_, audio_) {
   engine_.events().enabled = !options.script.empty();
 }
@@ -125,8 +127,16 @@ int WindowSession::runScript() {
 bool WindowSession::playFrame() {
   if (engine_.quitRequested() || !window_.pumpEvents(engine_)) return false;
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
+  uint64_t before = engine_.scene() ? engine_.scene()->serial() : 0;
   engine_.frame(dt);
+  if (const Scene* loaded = engine_.scene(); loaded && loaded->serial() != before && !engine_.quitRequested()) {
+    // A scene loaded at the end of this frame shows as it was built: what its scripts
+    // hide, place and fill as they start is not done yet. Its first frame runs at once,
+    // so that the first frame shown is the complete scene.
+    engine_.frame(options_.fixedDt ? *options_.fixedDt : clock_.tick());
+  }
   window_.present(engine_);
+  prefetch();
   // A tap's wait, from outside: the first frame of each scene, the menu's included.
   if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
     shownSerial_ = shown->serial();
@@ -138,8 +148,21 @@ bool WindowSession::playFrame() {
     sceneCheckDone();
     if (options_.firstFrameExit) return false;
     audio_.open();  // after the first frame, so the menu shows without waiting for it
+#ifndef __EMSCRIPTEN__  // the page has no threads for it
+    prefetcher_ = std::make_unique<render::ScenePrefetcher>(registry_, config_);
+#endif
   }
   return !engine_.quitRequested();
+}
+
+void WindowSession::prefetch() {
+  if (!prefetcher_ || !window_.sceneRenderer()) return;
+  if (std::optional<int> next = engine_.expectedLoad()) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0)
+      prefetcher_->request(*next, w, h);
+  }
+  prefetcher_->collect(*window_.sceneRenderer());
 }
 
 bool WindowSession::waitWhileHidden() {

@@ -10,6 +10,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
+#include "platform/render/ScenePrefetcher.h"
 #include "platform/scene/BackgroundSceneCheck.h"
 #include "platform/window/GameWindow.h"
 
@@ -39,14 +40,20 @@ class WindowSession {
   // The check of every scene, started as the window opens, must be done before the
   // script runs or play goes on past the first frame (throws its SceneError).
   void sceneCheckDone();
+  // After each frame: the scene a script expects next is prepared on a second thread,
+  // and what was prepared joins the window's renderer.
+  void prefetch();
 
   AppOptions options_;
+  const ScriptRegistry& registry_;
+  EngineConfig config_;
   HouseAdsClient houseAds_;
   RecordingAdsClient recording_;
   MixerAudio audio_;
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
+  std::unique_ptr<render::ScenePrefetcher> prefetcher_;  // made after the first frame
   FrameClock clock_;
   bool first_ = true;
   uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace
