@@ -51,14 +51,46 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   std::unique_ptr<render::SceneRenderer> prepared;
   std::exception_ptr failed;
   s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
+  // Keeps the C locale on a thread of ours: SDL, opening the window meanwhile, switches
+  // the process's locale to the user's and back (for the X input method).
+  auto inCLocale = [](auto&& f) {
+#ifndef __EMSCRIPTEN__
+    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale) uselocale(cLocale);
+    f();
+    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    if (cLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(cLocale);
+    }
+#else
+    f();
+#endif
+  };
   auto prepare = [&] {
     try {
       // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
-      // here, beside the window opening. Without its fonts the game shows no letters at
-      // all: the one missing or damaged is named and the game stops.
-      if (std::string problem = render::FontFiles::standard().problem(); !problem.empty())
-        throw std::runtime_error(problem);
-      engine.loadSceneNow(o.scene);
+      // here, beside the window opening, and beside the scene's load. Without its fonts
+      // the game shows no letters at all: the one missing or damaged is named and the
+      // game stops (before any fault of the scene).
+      std::string fontProblem;
+      auto checkFonts = [&] { fontProblem = render::FontFiles::standard().problem(); };
+      std::exception_ptr loadFailed;
+#ifdef __EMSCRIPTEN__
+      checkFonts();
+#else
+      std::thread fonts([&] { inCLocale(checkFonts); });
+#endif
+      try {
+        engine.loadSceneNow(o.scene);
+      } catch (...) {
+        loadFailed = std::current_exception();
+      }
+#ifndef __EMSCRIPTEN__
+      fonts.join();
+#endif
+      if (!fontProblem.empty()) throw std::runtime_error(fontProblem);
+      if (loadFailed) std::rethrow_exception(loadFailed);
       traceStartup("scene loaded");
       if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
         prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
@@ -75,18 +107,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   prepare();
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
 #else
-  std::thread preparing([&] {
-    // SDL, opening the window meanwhile, switches the process's locale to the user's
-    // and back (for the X input method): this thread keeps the C locale throughout.
-    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (cLocale) uselocale(cLocale);
-    prepare();
-    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
-    if (cLocale) {
-      uselocale(LC_GLOBAL_LOCALE);
-      freelocale(cLocale);
-    }
-  });
+  std::thread preparing([&] { inCLocale(prepare); });
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
   preparing.join();
 #endif
