@@ -6,6 +6,7 @@
 
 #include "app/WindowSession.h"
 #include "platform/core/StopSignals.h"
+#include "platform/window/FrameWait.h"
 
 namespace playroom {
 
@@ -24,9 +25,9 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     }
     auto start = Clock::now();
     if (!session->playFrame()) break;
-    // Pace to about 60 frames a second when the renderer has no vertical sync.
-    auto next = start + kFramePeriod;
-    if (Clock::now() < next) std::this_thread::sleep_until(next);
+    // Pace to about 60 frames a second when the renderer has no vertical sync; a tap
+    // or a key starts the next frame at once.
+    waitForFrame(start + kFramePeriod);
   }
   return stopSignal() ? 128 + stopSignal() : 0;
 }

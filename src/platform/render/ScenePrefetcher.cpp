@@ -12,6 +12,13 @@
 
 namespace playroom::render {
 
+namespace {
+// Only the small pieces that cost the most time for their size (emoji, letters, texts,
+// buttons) are made ahead: each big one (a backdrop, a panel) would cost the memory of
+// many, and it is quickly made when the scene comes.
+constexpr int64_t kMaxPiecePixels = 256 * 256;
+}  // namespace
+
 ScenePrefetcher::ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config)
     : engine_(registry, config, ads_, audio_),
       maker_(std::make_unique<SceneRenderer>(nullptr, engine_.assets())),
@@ -74,9 +81,9 @@ void ScenePrefetcher::run() {
     }
     if (!made.scene) continue;
     maker_->setPrepareSize(r.w, r.h);
-    maker_->prepareBuilt(*made.scene);
+    maker_->prepareBuilt(*made.scene, false);
     made.pieces = std::make_unique<SceneRenderer>(nullptr, engine_.assets());
-    made.pieces->adoptPrepared(*maker_, true);
+    made.pieces->adoptPrepared(*maker_, true, kMaxPiecePixels);
     std::lock_guard<std::mutex> lock(mutex_);
     ready_.push_back(std::move(made));
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Prepares the pictures, texts and backdrop of a scene that may come next, on a thread
+// Prepares the small pictures and texts of a scene that may come next, on a thread
 // of its own, so that the switch to it finds them made. The thread builds the scene in
 // an engine of its own (no script runs, nothing of the game changes) and draws it with
 // a renderer that only prepares (SceneRenderer::prepareBuilt); the game's thread then

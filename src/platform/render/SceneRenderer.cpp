@@ -135,8 +135,8 @@ void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
     }
 }
 
-void SceneRenderer::adoptPrepared(SceneRenderer& from, bool markMoved) {
-  cache_.adoptPending(from.cache_, markMoved);
+void SceneRenderer::adoptPrepared(SceneRenderer& from, bool markMoved, int64_t maxPixels) {
+  cache_.adoptPending(from.cache_, markMoved, maxPixels);
   for (BackdropPicture& p : from.backdrops_) {
     if (!p.pending) continue;
     bool have = std::any_of(backdrops_.begin(), backdrops_.end(),
@@ -479,7 +479,7 @@ void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, c
   for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
 }
 
-void SceneRenderer::prepareBuilt(const Scene& scene) {
+void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop) {
   begin();
   const Camera* cam = nullptr;
   std::vector<const Backdrop*> backdrops;
@@ -491,7 +491,8 @@ void SceneRenderer::prepareBuilt(const Scene& scene) {
     if (const Backdrop* b = o.part<Backdrop>()) backdrops.push_back(b);
     if (drawsSomething(o)) objects.push_back(&o);
   });
-  for (const Backdrop* b : backdrops) drawBackdrop(*b);
+  if (withBackdrop)
+    for (const Backdrop* b : backdrops) drawBackdrop(*b);
   drawObjects(objects, View::of(cam));
   calls_.clear();
 }

@@ -60,12 +60,20 @@ class SceneRenderer {
   // Makes, without drawing, the pictures, texts and backdrop that the first frame of a
   // scene built but not yet in play (Engine::buildScene) shows as far as its data tells:
   // every object whose flags are on, through its first camera. What scripts change as
-  // they wake is made when it is drawn. For preparing a scene before it is needed.
-  void prepareBuilt(const Scene& scene);
+  // they wake is made when it is drawn. For preparing a scene before it is needed;
+  // without its backdrop, the biggest piece of all, when memory counts more.
+  void prepareBuilt(const Scene& scene, bool withBackdrop = true);
   // The pieces a renderer that only prepares made join this one, which keeps what it
   // has (TextureCache::adoptPending). markMoved: from keeps the sizes of what it gave,
-  // so that it does not make those again.
-  void adoptPrepared(SceneRenderer& from, bool markMoved = false);
+  // so that it does not make those again. maxPixels: pieces bigger than this are
+  // dropped, not taken.
+  void adoptPrepared(SceneRenderer& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
+  // Backdrops painted and kept (made or waiting for a renderer), for tests.
+  size_t backdropCount() const {
+    size_t n = 0;
+    for (const BackdropPicture& p : backdrops_) n += p.texture || p.pending;
+    return n;
+  }
 
   // Overrides the overlay found on the engine's ads client (null: find it again).
   void setAdsOverlay(const AdsOverlay* ads) { ads_ = ads; }

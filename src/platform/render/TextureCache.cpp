@@ -202,7 +202,8 @@ namespace {
 Tex moved(const Tex& t) { return {nullptr, t.w, t.h, nullptr, 0}; }
 }  // namespace
 
-void TextureCache::adoptPending(TextureCache& from, bool markMoved) {
+void TextureCache::adoptPending(TextureCache& from, bool markMoved, int64_t maxPixels) {
+  auto small = [&](const Tex& t) { return int64_t(t.w) * t.h <= maxPixels; };
   // Afterwards from holds no surface: each moved over or, where this cache had the
   // piece already (or is full), was dropped.
   auto take = [&](Tex& t, bool wanted) {
@@ -217,7 +218,7 @@ void TextureCache::adoptPending(TextureCache& from, bool markMoved) {
     for (auto it = theirs.begin(); it != theirs.end();) {
       Tex& t = it->second;
       if (t.pending) {
-        bool wanted = mine.size() < limit && mine.find(it->first) == mine.end();
+        bool wanted = small(t) && mine.size() < limit && mine.find(it->first) == mine.end();
         Tex made = take(t, wanted);
         if (wanted) mine.emplace(it->first, made);
       }
@@ -232,7 +233,7 @@ void TextureCache::adoptPending(TextureCache& from, bool markMoved) {
     for (auto& [size, t] : art.sizes) {
       if (!t.pending) continue;
       VectorArt& mine = vectors_[key];
-      bool wanted = mine.sizes.size() < kVectorSizesKept &&
+      bool wanted = small(t) && mine.sizes.size() < kVectorSizesKept &&
                     std::none_of(mine.sizes.begin(), mine.sizes.end(), [&](const auto& e) { return e.first == size; });
       Tex made = take(t, wanted);
       if (!wanted) continue;

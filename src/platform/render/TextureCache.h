@@ -111,8 +111,9 @@ class TextureCache {
   // full, when it is dropped. markMoved leaves in from, for each piece, its size
   // without the surface, so that from does not make it again (a worker preparing scene
   // after scene hands over only what is new). Both caches must be used by the calling
-  // thread alone for the time of the call.
-  void adoptPending(TextureCache& from, bool markMoved = false);
+  // thread alone for the time of the call. maxPixels: pieces bigger than this are
+  // dropped as if this cache had them.
+  void adoptPending(TextureCache& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
   // Pieces kept, for tests: pictures, shapes, texts and vector sizes.
   size_t pieceCount() const;
 
