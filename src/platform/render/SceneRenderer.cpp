@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -103,7 +104,13 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontF
     : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
 
 SceneRenderer::~SceneRenderer() {
+  finishPainting();
   for (BackdropPicture& p : backdrops_) release(p);
+}
+
+void SceneRenderer::finishPainting() {
+  for (std::thread& t : painting_) t.join();
+  painting_.clear();
 }
 
 void SceneRenderer::release(BackdropPicture& p) {
@@ -126,6 +133,7 @@ SDL_Texture* backdropTexture(SDL_Renderer* sdl, const SDL_Surface* painted) {
 }  // namespace
 
 void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
+  finishPainting();
   sdl_ = renderer;
   cache_.attachRenderer(renderer);
   for (BackdropPicture& p : backdrops_)
@@ -136,6 +144,7 @@ void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
 }
 
 void SceneRenderer::adoptPrepared(SceneRenderer& from, bool markMoved, int64_t maxPixels) {
+  from.finishPainting();
   cache_.adoptPending(from.cache_, markMoved, maxPixels);
   for (BackdropPicture& p : from.backdrops_) {
     if (!p.pending) continue;
@@ -403,16 +412,24 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
     pixels = surface->pixels;
     pitch = surface->pitch;
   }
-  if (pixels) {
+  int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  if (pixels && !sdl_) {
+    // Preparing: in bands on threads of their own, from a copy of the look, while the
+    // caller goes on with the other pieces.
+    std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
+    for (int i = 0; i < bands; ++i)
+      painting_.emplace_back([look, pixels, pitch, w, h, i, bands] {
+        paintBackdropRows(*look, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands);
+      });
+  } else if (pixels) {
     // Straight into the texture, in bands of rows on up to four threads: the
     // landscape is the biggest piece of work of a first frame.
-    int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     std::vector<std::thread> helpers;
     for (int i = 1; i < bands; ++i)
       helpers.emplace_back([&, i] { paintBackdropRows(b, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands); });
     paintBackdropRows(b, pixels, pitch, w, h, 0, h / bands);
     for (std::thread& t : helpers) t.join();
-    if (p.texture) SDL_UnlockTexture(p.texture);
+    SDL_UnlockTexture(p.texture);
   }
   keepBackdrop(p);
   return p.texture || p.pending ? &backdrops_.front() : nullptr;
@@ -421,6 +438,7 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
 void SceneRenderer::keepBackdrop(BackdropPicture p) {
   backdrops_.insert(backdrops_.begin(), p);
   if (backdrops_.size() > kBackdropsKept) {
+    finishPainting();  // the one let go may be in the painting
     release(backdrops_.back());
     backdrops_.pop_back();
   }

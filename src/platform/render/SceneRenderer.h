@@ -10,6 +10,7 @@
 // through the main camera, sized in world units.
 #include <SDL.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/services/Assets.h"
@@ -151,7 +152,11 @@ class SceneRenderer {
   BackdropPicture* backdropPicture(const Backdrop& b, int w, int h);
   void keepBackdrop(BackdropPicture p);
   static void release(BackdropPicture& p);
+  // A renderer that only prepares paints its backdrops on threads of their own, beside
+  // the other pieces; whatever reads a backdrop's surface waits for them here first.
+  void finishPainting();
   std::vector<BackdropPicture> backdrops_;
+  std::vector<std::thread> painting_;
   int prepareW_ = kFrameWidth, prepareH_ = kFrameHeight;
   std::vector<DrawCall> calls_;
   std::vector<const GameObject*> drawnObjects_;  // kept while the scene's play version stays
