@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <vector>
 #ifndef __EMSCRIPTEN__
 #include <stdexcept>
 #include <thread>
@@ -95,6 +96,25 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
       if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
         prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
         prepared->setPrepareSize(o.width, o.height);
+#ifndef __EMSCRIPTEN__
+        // The pictures and texts are shared out to threads: an emoji takes most of a
+        // millisecond to draw, and the menu has sixteen. The draw after them makes
+        // what is left (the ads' pieces).
+        constexpr int kShares = 3;
+        std::vector<std::unique_ptr<render::SceneRenderer>> helpers;
+        for (int i = 1; i < kShares; ++i) {
+          helpers.push_back(std::make_unique<render::SceneRenderer>(nullptr, engine.assets()));
+          helpers.back()->setPrepareSize(o.width, o.height);
+        }
+        std::vector<std::thread> sharing;
+        for (int i = 1; i < kShares; ++i)
+          sharing.emplace_back([&, i] {
+            inCLocale([&] { helpers[static_cast<size_t>(i - 1)]->prepareBuilt(*engine.scene(), false, i, kShares); });
+          });
+        prepared->prepareBuilt(*engine.scene(), true, 0, kShares);
+        for (std::thread& t : sharing) t.join();
+        for (auto& h : helpers) prepared->adoptPrepared(*h);
+#endif
         prepared->draw(engine);
         traceStartup("first frame prepared");
       }

@@ -497,17 +497,18 @@ void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, c
   for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
 }
 
-void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop) {
+void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop, int part, int parts) {
   begin();
   const Camera* cam = nullptr;
   std::vector<const Backdrop*> backdrops;
   std::vector<const GameObject*> objects;
+  int index = 0;
   // Scene order, as the lists of parts in play will hold them.
   scene.forEach([&](const GameObject& o) {
     if (!o.activeInScene()) return;
     if (const Camera* c = o.part<Camera>(); c && !cam) cam = c;
     if (const Backdrop* b = o.part<Backdrop>()) backdrops.push_back(b);
-    if (drawsSomething(o)) objects.push_back(&o);
+    if (drawsSomething(o) && index++ % std::max(parts, 1) == part) objects.push_back(&o);
   });
   if (withBackdrop)
     for (const Backdrop* b : backdrops) drawBackdrop(*b);

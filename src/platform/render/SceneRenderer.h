@@ -62,8 +62,10 @@ class SceneRenderer {
   // scene built but not yet in play (Engine::buildScene) shows as far as its data tells:
   // every object whose flags are on, through its first camera. What scripts change as
   // they wake is made when it is drawn. For preparing a scene before it is needed;
-  // without its backdrop, the biggest piece of all, when memory counts more.
-  void prepareBuilt(const Scene& scene, bool withBackdrop = true);
+  // without its backdrop, the biggest piece of all, when memory counts more. part of
+  // parts: only every parts-th object from the part-th on, so that several renderers
+  // on several threads can share the work (the scene is only read).
+  void prepareBuilt(const Scene& scene, bool withBackdrop = true, int part = 0, int parts = 1);
   // The pieces a renderer that only prepares made join this one, which keeps what it
   // has (TextureCache::adoptPending). markMoved: from keeps the sizes of what it gave,
   // so that it does not make those again. maxPixels: pieces bigger than this are
