@@ -191,6 +191,10 @@ bool WindowSession::playFrame() {
     audio_.open();  // after the first frame, so the menu shows without waiting for it
 #ifndef __EMSCRIPTEN__  // the page has no threads for it
     prefetcher_ = std::make_unique<render::ScenePrefetcher>(registry_, config_);
+    engine_.onLoadBegins = [this](int scene) {
+      if (const auto* looks = prefetcher_->looksOf(scene); looks && window_.sceneRenderer())
+        for (const auto& look : *looks) window_.sceneRenderer()->paintAhead(*look);
+    };
 #endif
   }
   return !engine_.quitRequested();

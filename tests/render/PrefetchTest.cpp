@@ -115,6 +115,26 @@ TEST(PreparedPieces, ATargetKeepsWhatItHas) {
   EXPECT_EQ(maker.textures().pieceCount(), 0u) << "the copies it did not need are dropped";
 }
 
+TEST(PreparedPieces, ABackdropPaintedAheadDrawsAsIfPaintedInTheFrame) {
+  TestWorld w("ahead");
+  smallScene(*w.scene);
+  Output alone, ahead;
+  std::vector<uint8_t> expected;
+  {
+    SceneRenderer r(alone.sdl, w.engine->assets());
+    r.drawScene(w.scene.get(), nullptr);
+    expected = alone.pixels();
+  }
+  SceneRenderer r(ahead.sdl, w.engine->assets());
+  const Backdrop& look = *w.scene->find("Main Camera")->part<Backdrop>();
+  r.paintAhead(look);
+  r.paintAhead(look);  // a look kept is not painted again
+  EXPECT_EQ(r.backdropCount(), 1u);
+  ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+  EXPECT_EQ(r.backdropCount(), 1u) << "painted again in the frame";
+  EXPECT_TRUE(ahead.pixels() == expected);
+}
+
 TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {
   TestWorld w("prefetch");
   std::filesystem::create_directories(w.dir / "scenes");
@@ -140,6 +160,10 @@ TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {
   // The dot; the panel is too big to be made ahead, and the backdrop is left out.
   EXPECT_EQ(target.textures().pieceCount(), 1u);
   EXPECT_EQ(target.backdropCount(), 0u);
+  // The look comes along, for painting as the scene loads.
+  ASSERT_TRUE(prefetcher.looksOf(1));
+  EXPECT_EQ(prefetcher.looksOf(1)->size(), 1u);
+  EXPECT_FALSE(prefetcher.looksOf(7));
 }
 
 }  // namespace

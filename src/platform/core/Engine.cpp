@@ -181,6 +181,7 @@ void Engine::finishLoad() {
       if (onMissingScene) onMissingScene(number);
       return;
     }
+    if (onLoadBegins) onLoadBegins(number);
     loadSceneNow(number);
   } catch (const SceneError& e) {
     // The data changed since the start-up check: the child stays where it is.

@@ -105,6 +105,9 @@ class Engine {
   // Called when a scene that was requested during play cannot be loaded because it does
   // not exist; the default prints a line on stderr and keeps the current scene.
   std::function<void(int)> onMissingScene;
+  // Called on the game's thread as a scene requested during play begins to load, so
+  // that a window can start work for it beside the load (painting its backdrop).
+  std::function<void(int)> onLoadBegins;
 
  private:
   void runStarts();

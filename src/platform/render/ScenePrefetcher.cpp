@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/parts/Backdrop.h"
 #include "platform/scene/SceneError.h"
 
 namespace playroom::render {
@@ -51,8 +53,16 @@ int ScenePrefetcher::collect(SceneRenderer& target) {
     if (!lock.owns_lock() || ready_.empty()) return 0;  // never a wait in a frame
     taken.swap(ready_);
   }
-  for (Ready& r : taken) target.adoptPrepared(*r.pieces);
+  for (Ready& r : taken) {
+    target.adoptPrepared(*r.pieces);
+    looks_[r.scene->number()] = std::move(r.looks);
+  }
   return static_cast<int>(taken.size());
+}
+
+const std::vector<std::shared_ptr<const Backdrop>>* ScenePrefetcher::looksOf(int scene) const {
+  auto it = looks_.find(scene);
+  return it == looks_.end() ? nullptr : &it->second;
 }
 
 void ScenePrefetcher::waitIdle() {
@@ -80,6 +90,11 @@ void ScenePrefetcher::run() {
       // Bad data is the start-up check's to report, and the load's when it comes.
     }
     if (!made.scene) continue;
+    // Its backdrops are left to the window, which paints them as the scene loads.
+    made.scene->forEach([&](const GameObject& o) {
+      if (const Backdrop* b = o.part<Backdrop>(); b && o.activeInScene())
+        made.looks.emplace_back(static_cast<Backdrop*>(b->clone().release()));
+    });
     maker_->setPrepareSize(r.w, r.h);
     maker_->prepareBuilt(*made.scene, false);
     made.pieces = std::make_unique<SceneRenderer>(nullptr, engine_.assets());

@@ -7,6 +7,7 @@
 // takes the pieces into its renderer between frames (collect). What a scene shares with
 // one prepared before (the keyboard of the word games) is made once.
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,10 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
+
+namespace playroom {
+class Backdrop;
+}
 
 namespace playroom::render {
 
@@ -37,11 +42,15 @@ class ScenePrefetcher {
   int collect(SceneRenderer& target);
   // Waits until every request so far is prepared (tests).
   void waitIdle();
+  // The backdrops a collected scene shows (copies of its looks), or null: the window
+  // paints them as the scene loads (SceneRenderer::paintAhead). Game's thread only.
+  const std::vector<std::shared_ptr<const Backdrop>>* looksOf(int scene) const;
 
  private:
   struct Ready {
     std::unique_ptr<Scene> scene;
     std::unique_ptr<SceneRenderer> pieces;
+    std::vector<std::shared_ptr<const Backdrop>> looks;
   };
   struct Request {
     int scene, w, h;
@@ -58,6 +67,7 @@ class ScenePrefetcher {
   std::optional<Request> next_;
   std::vector<Request> asked_;  // every request taken, so that none is made twice
   std::vector<Ready> ready_;
+  std::map<int, std::vector<std::shared_ptr<const Backdrop>>> looks_;  // the game's thread's
   bool busy_ = false, stop_ = false;
   std::thread thread_;
 };

@@ -111,6 +111,45 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::finishPainting() {
   for (std::thread& t : painting_) t.join();
   painting_.clear();
+  for (SDL_Texture* t : locked_) SDL_UnlockTexture(t);
+  locked_.clear();
+}
+
+void SceneRenderer::paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h) {
+  // From a copy of the look: the caller goes on, and may change or end the scene.
+  std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
+  int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  for (int i = 0; i < bands; ++i)
+    painting_.emplace_back([look, pixels, pitch, w, h, i, bands] {
+      paintBackdropRows(*look, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands);
+    });
+}
+
+void SceneRenderer::paintAhead(const Backdrop& look) {
+  int ow = 0, oh = 0;
+  if (!sdl_ || SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  Letterbox box = Letterbox::fit(ow, oh);
+  int w = static_cast<int>(std::lround(kW * box.scale)), h = static_cast<int>(std::lround(kH * box.scale));
+  uint64_t key = backdropKey(look);
+  for (const BackdropPicture& p : backdrops_)
+    if (p.key == key && p.w == w && p.h == h) return;
+  BackdropPicture p;
+  p.key = key;
+  p.w = w;
+  p.h = h;
+  p.id = (1ull << 63) | key;
+  p.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!p.texture) return;
+  keepBackdrop(p);  // first: letting an old one go waits for any painting
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+    release(backdrops_.front());
+    backdrops_.erase(backdrops_.begin());
+    return;
+  }
+  locked_.push_back(p.texture);
+  paintInBands(look, pixels, pitch, w, h);
 }
 
 void SceneRenderer::release(BackdropPicture& p) {
@@ -414,13 +453,9 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
   }
   int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   if (pixels && !sdl_) {
-    // Preparing: in bands on threads of their own, from a copy of the look, while the
-    // caller goes on with the other pieces.
-    std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
-    for (int i = 0; i < bands; ++i)
-      painting_.emplace_back([look, pixels, pitch, w, h, i, bands] {
-        paintBackdropRows(*look, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands);
-      });
+    // Preparing: in bands on threads of their own, while the caller goes on with the
+    // other pieces.
+    paintInBands(b, pixels, pitch, w, h);
   } else if (pixels) {
     // Straight into the texture, in bands of rows on up to four threads: the
     // landscape is the biggest piece of work of a first frame.
@@ -517,6 +552,7 @@ void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop, int part
 }
 
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
+  finishPainting();  // a backdrop painted ahead (paintAhead)
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
   // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.

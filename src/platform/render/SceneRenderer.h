@@ -71,6 +71,10 @@ class SceneRenderer {
   // so that it does not make those again. maxPixels: pieces bigger than this are
   // dropped, not taken.
   void adoptPrepared(SceneRenderer& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
+  // Starts painting the backdrop of that look for the current output, on threads of
+  // its own, when it is not kept: called as a scene that shows it loads, so that the
+  // painting goes on beside the load. The next frame drawn waits for it.
+  void paintAhead(const Backdrop& look);
   // Backdrops painted and kept (made or waiting for a renderer), for tests.
   size_t backdropCount() const {
     size_t n = 0;
@@ -157,8 +161,11 @@ class SceneRenderer {
   // A renderer that only prepares paints its backdrops on threads of their own, beside
   // the other pieces; whatever reads a backdrop's surface waits for them here first.
   void finishPainting();
+  // Starts the bands of a backdrop's painting into pixels (a surface or a locked texture).
+  void paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h);
   std::vector<BackdropPicture> backdrops_;
   std::vector<std::thread> painting_;
+  std::vector<SDL_Texture*> locked_;  // painted into while the painting goes on
   int prepareW_ = kFrameWidth, prepareH_ = kFrameHeight;
   std::vector<DrawCall> calls_;
   std::vector<const GameObject*> drawnObjects_;  // kept while the scene's play version stays
