@@ -106,6 +106,9 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
           helpers.push_back(std::make_unique<render::SceneRenderer>(nullptr, engine.assets()));
           helpers.back()->setPrepareSize(o.width, o.height);
         }
+        // SDL keeps one description per pixel format, shared by every surface of it:
+        // made before the threads start, each thread finds it complete.
+        SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
         std::vector<std::thread> sharing;
         for (int i = 1; i < kShares; ++i)
           sharing.emplace_back([&, i] {
@@ -113,6 +116,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
           });
         prepared->prepareBuilt(*engine.scene(), true, 0, kShares);
         for (std::thread& t : sharing) t.join();
+        for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
         for (auto& h : helpers) prepared->adoptPrepared(*h);
 #endif
         prepared->draw(engine);
