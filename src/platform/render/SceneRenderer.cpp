@@ -444,7 +444,10 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
   SDL_Surface* surface = nullptr;
   if (sdl_) {
     p.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!p.texture || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) pixels = nullptr;
+    if (p.texture && SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+      SDL_DestroyTexture(p.texture);  // never shown unpainted
+      p.texture = nullptr;
+    }
   } else if ((surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32))) {
     // Preparing: into a surface that becomes the texture once there is a renderer.
     p.pending = surface;
@@ -466,8 +469,9 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
     for (std::thread& t : helpers) t.join();
     SDL_UnlockTexture(p.texture);
   }
+  if (!p.texture && !p.pending) return nullptr;  // tried again at the next frame
   keepBackdrop(p);
-  return p.texture || p.pending ? &backdrops_.front() : nullptr;
+  return &backdrops_.front();
 }
 
 void SceneRenderer::keepBackdrop(BackdropPicture p) {
