@@ -2,10 +2,10 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
-#include <thread>
 
 #include "app/WindowSession.h"
 #include "platform/core/StopSignals.h"
+#include "platform/window/FrameWait.h"
 
 namespace playroom {
 
@@ -18,8 +18,7 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
   using Clock = std::chrono::steady_clock;
   constexpr auto kFramePeriod = std::chrono::microseconds(16667);
   // Between frames of a still picture (nothing new drawn for a while): the game still
-  // runs, at a lower rate, and any event wakes it at once, so a tap is handled in the
-  // next frame as ever. Under the frame clock's longest step, so game time keeps up.
+  // runs, at a lower rate. Under the frame clock's longest step, so game time keeps up.
   constexpr auto kStillPeriod = std::chrono::milliseconds(80);
   while (!stopSignal()) {
     if (session->hidden()) {
@@ -28,12 +27,10 @@ int runInWindow(const AppOptions& o, const ScriptRegistry& registry, const Engin
     }
     auto start = Clock::now();
     if (!session->playFrame()) break;
-    // Pace to about 60 frames a second when the renderer has no vertical sync.
-    // Still: one wait for input (never shorter than a frame period, so that a stream of
-    // pointer moves cannot run frames faster than the usual rate).
-    if (session->still()) session->waitForInput(start + kStillPeriod);
-    auto next = start + kFramePeriod;
-    if (Clock::now() < next) std::this_thread::sleep_until(next);
+    // Pace to about 60 frames a second when the renderer has no vertical sync. A tap or
+    // a key starts the next frame at once; pointer motion ends a still picture's longer
+    // pause at the usual frame time (so a stream of moves cannot run frames faster).
+    waitForFrame(start + (session->still() ? kStillPeriod : kFramePeriod), start + kFramePeriod);
   }
   return stopSignal() ? 128 + stopSignal() : 0;
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <iostream>
+#include <vector>
 #ifndef __EMSCRIPTEN__
 #include <stdexcept>
 #include <thread>
@@ -37,6 +38,8 @@ void traceStartup(const char* step) {
 
 WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config)
     : options_(options),
+      registry_(registry),
+      config_(config),
       engine_(registry, config, options.script.empty() ? static_cast<AdsClient&>(houseAds_) : recording_, audio_) {
   engine_.events().enabled = !options.script.empty();
 }
@@ -54,18 +57,73 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   std::unique_ptr<render::SceneRenderer> prepared;
   std::exception_ptr failed;
   s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
+  // Keeps the C locale on a thread of ours: SDL, opening the window meanwhile, switches
+  // the process's locale to the user's and back (for the X input method).
+  auto inCLocale = [](auto&& f) {
+#ifndef __EMSCRIPTEN__
+    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale) uselocale(cLocale);
+    f();
+    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    if (cLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(cLocale);
+    }
+#else
+    f();
+#endif
+  };
   auto prepare = [&] {
     try {
       // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
-      // here, beside the window opening. Without its fonts the game shows no letters at
-      // all: the one missing or damaged is named and the game stops.
-      if (std::string problem = render::FontFiles::standard().problem(); !problem.empty())
-        throw std::runtime_error(problem);
-      engine.loadSceneNow(o.scene);
+      // here, beside the window opening, and beside the scene's load. Without its fonts
+      // the game shows no letters at all: the one missing or damaged is named and the
+      // game stops (before any fault of the scene).
+      std::string fontProblem;
+      auto checkFonts = [&] { fontProblem = render::FontFiles::standard().problem(); };
+      std::exception_ptr loadFailed;
+#ifdef __EMSCRIPTEN__
+      checkFonts();
+#else
+      std::thread fonts([&] { inCLocale(checkFonts); });
+#endif
+      try {
+        engine.loadSceneNow(o.scene);
+      } catch (...) {
+        loadFailed = std::current_exception();
+      }
+#ifndef __EMSCRIPTEN__
+      fonts.join();
+#endif
+      if (!fontProblem.empty()) throw std::runtime_error(fontProblem);
+      if (loadFailed) std::rethrow_exception(loadFailed);
       traceStartup("scene loaded");
       if (!o.fullscreen) {  // else the size is the screen's, known once the window is open
         prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
         prepared->setPrepareSize(o.width, o.height);
+#ifndef __EMSCRIPTEN__
+        // The pictures and texts are shared out to threads: an emoji takes most of a
+        // millisecond to draw, and the menu has sixteen. The draw after them makes
+        // what is left (the ads' pieces).
+        constexpr int kShares = 3;
+        std::vector<std::unique_ptr<render::SceneRenderer>> helpers;
+        for (int i = 1; i < kShares; ++i) {
+          helpers.push_back(std::make_unique<render::SceneRenderer>(nullptr, engine.assets()));
+          helpers.back()->setPrepareSize(o.width, o.height);
+        }
+        // SDL keeps one description per pixel format, shared by every surface of it:
+        // made before the threads start, each thread finds it complete.
+        SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
+        std::vector<std::thread> sharing;
+        for (int i = 1; i < kShares; ++i)
+          sharing.emplace_back([&, i] {
+            inCLocale([&] { helpers[static_cast<size_t>(i - 1)]->prepareBuilt(*engine.scene(), false, i, kShares); });
+          });
+        prepared->prepareBuilt(*engine.scene(), true, 0, kShares);
+        for (std::thread& t : sharing) t.join();
+        for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
+        for (auto& h : helpers) prepared->adoptPrepared(*h);
+#endif
         prepared->draw(engine);
         traceStartup("first frame prepared");
       }
@@ -78,18 +136,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   prepare();
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
 #else
-  std::thread preparing([&] {
-    // SDL, opening the window meanwhile, switches the process's locale to the user's
-    // and back (for the X input method): this thread keeps the C locale throughout.
-    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (cLocale) uselocale(cLocale);
-    prepare();
-    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
-    if (cLocale) {
-      uselocale(LC_GLOBAL_LOCALE);
-      freelocale(cLocale);
-    }
-  });
+  std::thread preparing([&] { inCLocale(prepare); });
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
   preparing.join();
 #endif
@@ -130,7 +177,14 @@ int WindowSession::runScript() {
 bool WindowSession::playFrame() {
   if (engine_.quitRequested() || !window_.pumpEvents(engine_)) return false;
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
+  uint64_t before = engine_.scene() ? engine_.scene()->serial() : 0;
   engine_.frame(dt);
+  if (const Scene* loaded = engine_.scene(); loaded && loaded->serial() != before && !engine_.quitRequested()) {
+    // A scene loaded at the end of this frame shows as it was built: what its scripts
+    // hide, place and fill as they start is not done yet. Its first frame runs at once,
+    // so that the first frame shown is the complete scene.
+    engine_.frame(options_.fixedDt ? *options_.fixedDt : clock_.tick());
+  }
   if (window_.present(engine_)) {
     stillFrames_ = 0;
     ++framesDrawn_;
@@ -144,6 +198,7 @@ bool WindowSession::playFrame() {
       traceStartup(("frames drawn " + std::to_string(framesDrawn_)).c_str());
     }
   }
+  prefetch();
   // A tap's wait, from outside: the first frame of each scene, the menu's included.
   if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
     shownSerial_ = shown->serial();
@@ -156,13 +211,15 @@ bool WindowSession::playFrame() {
     sceneCheckDone();
     if (options_.firstFrameExit) return false;
     audio_.open();  // after the first frame, so the menu shows without waiting for it
+#ifndef __EMSCRIPTEN__  // the page has no threads for it
+    prefetcher_ = std::make_unique<render::ScenePrefetcher>(registry_, config_);
+    engine_.onLoadBegins = [this](int scene) {
+      if (const auto* looks = prefetcher_->looksOf(scene); looks && window_.sceneRenderer())
+        for (const auto& look : *looks) window_.sceneRenderer()->paintAhead(*look);
+    };
+#endif
   }
   return !engine_.quitRequested();
-}
-
-void WindowSession::waitForInput(std::chrono::steady_clock::time_point until) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-  if (left.count() > 0) window_.waitForEvent(static_cast<int>(left.count()));
 }
 
 void WindowSession::traceAds() {
@@ -172,6 +229,16 @@ void WindowSession::traceAds() {
     if (adShown_) traceStartup("interstitial shown");
   }
   for (; droppedSeen_ < houseAds_.droppedRequests().size(); ++droppedSeen_) traceStartup("interstitial dropped");
+}
+
+void WindowSession::prefetch() {
+  if (!prefetcher_ || !window_.sceneRenderer()) return;
+  if (std::optional<int> next = engine_.expectedLoad()) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0)
+      prefetcher_->request(*next, w, h);
+  }
+  prefetcher_->collect(*window_.sceneRenderer());
 }
 
 bool WindowSession::waitWhileHidden() {

@@ -11,6 +11,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
+#include "platform/render/ScenePrefetcher.h"
 #include "platform/scene/BackgroundSceneCheck.h"
 #include "platform/window/GameWindow.h"
 
@@ -37,8 +38,6 @@ class WindowSession {
   // between frames instead of running them at the full rate.
   static constexpr int kStillAfter = 30;
   bool still() const { return stillFrames_ >= kStillAfter && !options_.fixedDt; }
-  // Returns when an event comes or at the given time, whichever is first.
-  void waitForInput(std::chrono::steady_clock::time_point until);
   const Engine& engine() const { return engine_; }
 
  private:
@@ -48,14 +47,20 @@ class WindowSession {
   void sceneCheckDone();
   // Traces an interstitial coming up and each request the pacing dropped.
   void traceAds();
+  // After each frame: the scene a script expects next is prepared on a second thread,
+  // and what was prepared joins the window's renderer.
+  void prefetch();
 
   AppOptions options_;
+  const ScriptRegistry& registry_;
+  EngineConfig config_;
   HouseAdsClient houseAds_;
   RecordingAdsClient recording_;
   MixerAudio audio_;
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
+  std::unique_ptr<render::ScenePrefetcher> prefetcher_;  // made after the first frame
   FrameClock clock_;
   bool first_ = true;
   uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace

@@ -7,6 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/Input.h"
 #include "platform/core/MissingReference.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/services/UISystem.h"
 
 namespace playroom {
 
@@ -37,6 +40,16 @@ void MainMenu_Controller::start() {
 
 void MainMenu_Controller::update() {
   if (input().keyHeld("escape")) quitApplication();
+  expectGameUnderPointer();
+}
+
+void MainMenu_Controller::expectGameUnderPointer() {
+  Vec2 p = input().pointerPosition();
+  if (p.x == lastPointer_.x && p.y == lastPointer_.y) return;  // only when it moved
+  lastPointer_ = p;
+  UISystem::Hit hit = engine().ui().hitTest(scene(), UISystem::screenToUI(p));
+  for (size_t i = 0; i < gameBtn.size(); ++i)
+    if (hit.object && hit.object == gameBtn[i]) expectScene(static_cast<int>(i) + 1);
 }
 
 void MainMenu_Controller::openGame(int scene) {

@@ -18,7 +18,7 @@ class MainMenu_Controller : public Script<MainMenu_Controller> {
 
   void fields(FieldVisitor& f) override;
   void start() override;   // wires the fifteen buttons
-  void update() override;  // the quit check
+  void update() override;  // the quit check, and the game the pointer is on
 
   void Game1ButtonFun() { openGame(1); }
   void Game2ButtonFun() { openGame(2); }
@@ -42,6 +42,10 @@ class MainMenu_Controller : public Script<MainMenu_Controller> {
 
  private:
   void openGame(int scene);
+  // The game whose button is under the pointer is likely next: the engine hears of it
+  // (expectScene), so that the window can prepare that game's pictures meanwhile.
+  void expectGameUnderPointer();
+  Vec2 lastPointer_{-1, -1};
 };
 
 }  // namespace playroom

@@ -49,9 +49,10 @@ for _ in $(seq "${SETTLED_RUNS:-3}"); do
   done
 done
 
-# A tap on a menu button to the game's first frame, for the scenes named in TAP_SCENES.
+# A tap on a menu button to the game's first frame, for every game (or the scenes named
+# in TAP_SCENES).
 taps=$(mktemp)
-python3 tools/bench/tap_to_frame.py "$PWD/$build/bin/playroom" "$probe" "$PWD/data" "${TAP_RUNS:-5}" ${TAP_SCENES:-1 3 6 9} > "$taps"
+python3 tools/bench/tap_to_frame.py "$PWD/$build/bin/playroom" "$probe" "$PWD/data" "${TAP_RUNS:-5}" ${TAP_SCENES:-$(seq 1 15)} > "$taps"
 
 # One changed frame in a window: UFO Words in play against the bare program's whole frames.
 changed=$(mktemp)
@@ -90,18 +91,20 @@ print("scene load: worst %.1f ms (goal under 100 ms, for reading)" % max(loads, 
 def ratio(a, b, floor=0.0):
     return max(a, floor) / max(b, floor) if max(b, floor) > 0 else float("inf")
 goals = [
-    ("first frame vs the bare SDL program", ratio(first["playroom"][0], first["bare_sdl"][0]), 1.5),
-    ("first frame vs Tux Typing (full screen)", ratio(first["playroom"][0], first["tuxtype"][0]), 1.0),
+    ("first frame vs the bare SDL program", ratio(first["playroom"][0], first["bare_sdl"][0]), 1.3),
+    ("first frame vs Tux Typing (full screen)", ratio(first["playroom"][0], first["tuxtype"][0]), 0.8),
     ("settled peak memory vs Tux Typing", ratio(settled["playroom"][1], settled["tuxtype"][1]), 1.0),
     # The old allowance of 25 MiB over the bare program's 14 MiB.
     ("settled peak memory vs the bare SDL program", ratio(settled["playroom"][1], settled["bare_sdl"][1]), 2.8),
-    ("idle CPU vs Tux Typing", ratio(settled["playroom"][2], settled["tuxtype"][2], 0.01), 1.0),
+    # 0.3 % of a core against the 0.7 % Tux Typing idled at when this was set.
+    ("idle CPU vs Tux Typing", ratio(settled["playroom"][2], settled["tuxtype"][2], 0.01), 0.43),
 ]
-# A scene should show about as fast as a bare window opens (50 ms against its 44 ms).
+# Every game should show within 50 ms of the tap: 2.2 times the bare window's first
+# frame on a quiet machine (23 ms), so that a slow spell slows the anchor alike.
 for line in open(sys.argv[4]):
     _, scene, ms, n = line.split()
     print("tap on game %s to its first frame %6.1f ms   (median of %s runs)" % (scene, float(ms), n))
-    goals.append(("tap to first frame, game %s, vs the bare SDL program" % scene, ratio(float(ms), first["bare_sdl"][0]), 1.15))
+    goals.append(("tap to first frame, game %s, vs the bare SDL program" % scene, ratio(float(ms), first["bare_sdl"][0]), 2.2))
 # The CPU of a frame that changed, in UFO Words with its UFOs moving, against the bare
 # program drawing and showing a whole 1280x800 frame (about 0.4 ms here; Playroom's whole
 # frames cost 6 to 7 ms). The goal is about 2 ms on the machine that measured these.

@@ -69,6 +69,7 @@ class Behaviour : public Component {
   float deltaTime() const;   // duration of this frame
   float smoothDeltaTime() const;
   void loadScene(int number) const;  // takes effect at the end of the frame
+  void expectScene(int number) const;  // a load that may come soon (Engine::expectLoad)
   int activeSceneNumber() const;
   void removeBannerAds() const;
   void requestInterstitialAd() const;

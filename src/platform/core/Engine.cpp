@@ -48,6 +48,7 @@ void Engine::loadSceneNow(int number) {
   std::unique_ptr<Scene> next = SceneLoader(*this).load(number, file);
   scene_.reset();
   scene_ = std::move(next);
+  expectedLoad_.reset();
   scene_->endBuild();
   ui_->sceneChanged();
   physicsDebt_ = 0;
@@ -65,10 +66,15 @@ std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
   }
   std::vector<std::unique_ptr<Scene>> built;
   for (int n : numbers)
-    // Built only: without endBuild no script claims its instance, wakes or starts.
-    if (std::filesystem::path file = sceneFile(n); !file.empty())
-      built.push_back(SceneLoader(*this).load(n, file));
+    if (std::unique_ptr<Scene> s = buildScene(n)) built.push_back(std::move(s));
   return built;
+}
+
+std::unique_ptr<Scene> Engine::buildScene(int number) {
+  std::filesystem::path file = sceneFile(number);
+  if (file.empty()) return nullptr;
+  // Built only: without endBuild no script claims its instance, wakes or starts.
+  return SceneLoader(*this).load(number, file);
 }
 
 void Engine::requestLoad(int number) {
@@ -175,6 +181,7 @@ void Engine::finishLoad() {
       if (onMissingScene) onMissingScene(number);
       return;
     }
+    if (onLoadBegins) onLoadBegins(number);
     loadSceneNow(number);
   } catch (const SceneError& e) {
     // The data changed since the start-up check: the child stays where it is.

@@ -63,10 +63,18 @@ class Engine {
   // play, for the caller to drop (on the thread that runs the game: their end touches
   // the scripts' static state).
   std::vector<std::unique_ptr<Scene>> checkAllScenes();
+  // One scene built the same way (none in play, no script run), or null when it has no
+  // file. Throws SceneError for bad scene data. The same care for its end.
+  std::unique_ptr<Scene> buildScene(int number);
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
   // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number);
   bool sceneExists(int number) const;
+  // A hint from a script that a load of this scene may come soon (a finger or pointer
+  // on the button that opens it), so that a window can prepare its pictures meanwhile.
+  // Changes nothing of play and is not recorded; the hint lasts until the next load.
+  void expectLoad(int number) { expectedLoad_ = number; }
+  std::optional<int> expectedLoad() const { return expectedLoad_; }
   std::filesystem::path sceneFile(int number) const;
 
   void frame(double dt);
@@ -97,6 +105,9 @@ class Engine {
   // Called when a scene that was requested during play cannot be loaded because it does
   // not exist; the default prints a line on stderr and keeps the current scene.
   std::function<void(int)> onMissingScene;
+  // Called on the game's thread as a scene requested during play begins to load, so
+  // that a window can start work for it beside the load (painting its backdrop).
+  std::function<void(int)> onLoadBegins;
 
  private:
   void runStarts();
@@ -115,6 +126,7 @@ class Engine {
   std::unique_ptr<UISystem> ui_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
+  std::optional<int> expectedLoad_;
   double physicsDebt_ = 0;
   bool quit_ = false;
 };

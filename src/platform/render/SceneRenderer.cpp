@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -103,12 +104,113 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontF
     : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
 
 SceneRenderer::~SceneRenderer() {
-  if (backdrop_) SDL_DestroyTexture(backdrop_);
+  finishPainting();
+  for (BackdropPicture& p : backdrops_) release(p);
 }
 
+void SceneRenderer::finishPainting() {
+  for (std::thread& t : painting_) t.join();
+  painting_.clear();
+  for (SDL_Texture* t : locked_) SDL_UnlockTexture(t);
+  locked_.clear();
+}
+
+void SceneRenderer::paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h) {
+  // From a copy of the look: the caller goes on, and may change or end the scene.
+  std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
+  int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  for (int i = 0; i < bands; ++i)
+    painting_.emplace_back([look, pixels, pitch, w, h, i, bands] {
+      paintBackdropRows(*look, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands);
+    });
+}
+
+void SceneRenderer::paintAhead(const Backdrop& look) {
+  int ow = 0, oh = 0;
+  if (!sdl_ || SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  Letterbox box = Letterbox::fit(ow, oh);
+  int w = static_cast<int>(std::lround(kW * box.scale)), h = static_cast<int>(std::lround(kH * box.scale));
+  uint64_t key = backdropKey(look);
+  for (const BackdropPicture& p : backdrops_)
+    if (p.key == key && p.w == w && p.h == h) return;
+  BackdropPicture p;
+  p.key = key;
+  p.w = w;
+  p.h = h;
+  p.id = (1ull << 63) | key;
+  p.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!p.texture) return;
+  keepBackdrop(p);  // first: letting an old one go waits for any painting
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+    release(backdrops_.front());
+    backdrops_.erase(backdrops_.begin());
+    return;
+  }
+  locked_.push_back(p.texture);
+  paintInBands(look, pixels, pitch, w, h);
+}
+
+void SceneRenderer::release(BackdropPicture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  if (p.pending) SDL_FreeSurface(p.pending);
+  p.texture = nullptr;
+  p.pending = nullptr;
+}
+
+namespace {
+// A backdrop's texture: streaming RGBA32, the format it is painted in.
+SDL_Texture* backdropTexture(SDL_Renderer* sdl, const SDL_Surface* painted) {
+  SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, painted->w, painted->h);
+  if (t && SDL_UpdateTexture(t, nullptr, painted->pixels, painted->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  return t;
+}
+}  // namespace
+
 void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
+  finishPainting();
   sdl_ = renderer;
   cache_.attachRenderer(renderer);
+  for (BackdropPicture& p : backdrops_)
+    if (p.pending && sdl_) {
+      p.texture = backdropTexture(sdl_, p.pending);
+      SDL_FreeSurface(std::exchange(p.pending, nullptr));
+    }
+}
+
+void SceneRenderer::adoptPrepared(SceneRenderer& from, bool markMoved, int64_t maxPixels) {
+  from.finishPainting();
+  cache_.adoptPending(from.cache_, markMoved, maxPixels);
+  for (BackdropPicture& p : from.backdrops_) {
+    if (!p.pending) continue;
+    bool have = std::any_of(backdrops_.begin(), backdrops_.end(),
+                            [&](const BackdropPicture& q) { return q.key == p.key && q.w == p.w && q.h == p.h; });
+    BackdropPicture mine = p;
+    p.pending = nullptr;  // from keeps the look's key and size: it does not paint it again
+    if (have) {
+      SDL_FreeSurface(mine.pending);
+      continue;
+    }
+    if (sdl_) {
+      mine.texture = backdropTexture(sdl_, mine.pending);
+      SDL_FreeSurface(std::exchange(mine.pending, nullptr));
+      if (!mine.texture) continue;
+    }
+    // Behind the looks in use: an adopted one waits for its scene.
+    backdrops_.push_back(mine);
+    if (backdrops_.size() > kBackdropsKept) {
+      release(backdrops_.back());
+      backdrops_.pop_back();
+    }
+  }
+  if (!markMoved)
+    from.backdrops_.erase(std::remove_if(from.backdrops_.begin(), from.backdrops_.end(),
+                                         [](const BackdropPicture& p) { return !p.texture && !p.pending; }),
+                          from.backdrops_.end());
 }
 
 bool SceneRenderer::draw(const Engine& engine) {
@@ -399,35 +501,69 @@ void SceneRenderer::drawText(const std::string& text, float em, float unitPx, bo
   drawTexture(t, Color{1, 1, 1, color.a}, {box.cx, box.cy, w, h, box.angle}, false);
 }
 
-void SceneRenderer::drawBackdrop(const Backdrop& b) {
-  if (!sdl_) return;  // preparing: painted straight into its texture once there is one
-  int w = static_cast<int>(std::lround(kW * box_.scale)), h = static_cast<int>(std::lround(kH * box_.scale));
+SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b, int w, int h) {
   uint64_t key = backdropKey(b);
-  if (!backdrop_ || backdropKey_ != key || backdropW_ != w || backdropH_ != h) {
-    if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    backdropId_ = (1ull << 63) | key;  // apart from the cache's ids; new for a new look
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (backdrop_ && SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) == 0) {
-      // Straight into the texture, in bands of rows on up to four threads: the
-      // landscape is the biggest piece of work of a first frame.
-      int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-      std::vector<std::thread> helpers;
-      for (int i = 1; i < bands; ++i)
-        helpers.emplace_back([&, i] { paintBackdropRows(b, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands); });
-      paintBackdropRows(b, pixels, pitch, w, h, 0, h / bands);
-      for (std::thread& t : helpers) t.join();
-      SDL_UnlockTexture(backdrop_);
+  for (size_t i = 0; i < backdrops_.size(); ++i)
+    if (backdrops_[i].key == key && backdrops_[i].w == w && backdrops_[i].h == h) {
+      std::rotate(backdrops_.begin(), backdrops_.begin() + static_cast<long>(i), backdrops_.begin() + static_cast<long>(i) + 1);
+      return &backdrops_.front();
     }
-    backdropKey_ = key;
-    backdropW_ = w;
-    backdropH_ = h;
+  BackdropPicture p;
+  p.key = key;
+  p.w = w;
+  p.h = h;
+  p.id = (1ull << 63) | key;  // apart from the cache's ids; new for a new look
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Surface* surface = nullptr;
+  if (sdl_) {
+    p.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (p.texture && SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+      SDL_DestroyTexture(p.texture);  // never shown unpainted
+      p.texture = nullptr;
+    }
+  } else if ((surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32))) {
+    // Preparing: into a surface that becomes the texture once there is a renderer.
+    p.pending = surface;
+    pixels = surface->pixels;
+    pitch = surface->pitch;
   }
-  if (!backdrop_) return;
+  int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  if (pixels && !sdl_) {
+    // Preparing: in bands on threads of their own, while the caller goes on with the
+    // other pieces.
+    paintInBands(b, pixels, pitch, w, h);
+  } else if (pixels) {
+    // Straight into the texture, in bands of rows on up to four threads: the
+    // landscape is the biggest piece of work of a first frame.
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < bands; ++i)
+      helpers.emplace_back([&, i] { paintBackdropRows(b, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands); });
+    paintBackdropRows(b, pixels, pitch, w, h, 0, h / bands);
+    for (std::thread& t : helpers) t.join();
+    SDL_UnlockTexture(p.texture);
+  }
+  if (!p.texture && !p.pending) return nullptr;  // tried again at the next frame
+  keepBackdrop(p);
+  return &backdrops_.front();
+}
+
+void SceneRenderer::keepBackdrop(BackdropPicture p) {
+  backdrops_.insert(backdrops_.begin(), p);
+  if (backdrops_.size() > kBackdropsKept) {
+    finishPainting();  // the one let go may be in the painting
+    release(backdrops_.back());
+    backdrops_.pop_back();
+  }
+}
+
+void SceneRenderer::drawBackdrop(const Backdrop& b) {
+  int w = static_cast<int>(std::lround(kW * box_.scale)), h = static_cast<int>(std::lround(kH * box_.scale));
+  BackdropPicture* p = backdropPicture(b, w, h);
+  if (!p || !p->texture) return;
   // Opaque and pixel for pixel: the cheapest copy a software renderer has.
-  SDL_FPoint p = out(0, 0);
-  copy(Tex{backdrop_, w, h, nullptr, backdropId_}, {255, 255, 255, 255}, {p.x, p.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
+  SDL_FPoint at = out(0, 0);
+  copy(Tex{p->texture, w, h, nullptr, p->id}, {255, 255, 255, 255}, {at.x, at.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
 const std::vector<const GameObject*>& SceneRenderer::drawnObjects(const Scene& scene) {
@@ -461,7 +597,40 @@ void SceneRenderer::drawParts(const GameObject& o, const View& v, bool ui) {
   }
 }
 
+void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, const View& world) {
+  // The world first, by sprite order and then scene order; then screen space over it,
+  // in scene order. Whether an object is on a canvas is asked once a frame.
+  inWorld_.clear();
+  onScreen_.clear();
+  for (const GameObject* o : objects) (onCanvas(*o) ? onScreen_ : inWorld_).push_back(o);
+  std::stable_sort(inWorld_.begin(), inWorld_.end(),
+                   [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
+  for (const GameObject* o : inWorld_) drawParts(*o, world, false);
+  const View ui{0, 0, kUiUnit};
+  for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
+}
+
+void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop, int part, int parts) {
+  begin();
+  const Camera* cam = nullptr;
+  std::vector<const Backdrop*> backdrops;
+  std::vector<const GameObject*> objects;
+  int index = 0;
+  // Scene order, as the lists of parts in play will hold them.
+  scene.forEach([&](const GameObject& o) {
+    if (!o.activeInScene()) return;
+    if (const Camera* c = o.part<Camera>(); c && !cam) cam = c;
+    if (const Backdrop* b = o.part<Backdrop>()) backdrops.push_back(b);
+    if (drawsSomething(o) && index++ % std::max(parts, 1) == part) objects.push_back(&o);
+  });
+  if (withBackdrop)
+    for (const Backdrop* b : backdrops) drawBackdrop(*b);
+  drawObjects(objects, View::of(cam));
+  calls_.clear();
+}
+
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
+  finishPainting();  // a backdrop painted ahead (paintAhead)
   begin();
   const Camera* cam = scene ? scene->mainCamera() : nullptr;
   // A backdrop covers the whole frame: filling it first would only cost a frame's pixels.
@@ -473,20 +642,8 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
 
   if (scene) {
     View world = View::of(cam);
-
-    // The world first, by sprite order and then scene order; then screen space over it,
-    // in scene order. The objects come from the scene's lists of parts in play (kept
-    // while nothing comes into or goes out of play); whether an object is on a canvas is
-    // asked once a frame.
     for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
-    inWorld_.clear();
-    onScreen_.clear();
-    for (const GameObject* o : drawnObjects(*scene)) (onCanvas(*o) ? onScreen_ : inWorld_).push_back(o);
-    std::stable_sort(inWorld_.begin(), inWorld_.end(),
-                     [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
-    for (const GameObject* o : inWorld_) drawParts(*o, world, false);
-    const View ui{0, 0, kUiUnit};
-    for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
+    drawObjects(drawnObjects(*scene), world);
 
     for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
       const GameObject& o = fx->gameObject();

@@ -10,6 +10,7 @@
 // through the main camera, sized in world units.
 #include <SDL.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/services/Assets.h"
@@ -71,6 +72,29 @@ class SceneRenderer {
   void attachRenderer(SDL_Renderer* renderer);
   // The output size to prepare for (the size the window will open with).
   void setPrepareSize(int w, int h) { prepareW_ = w, prepareH_ = h; }
+  // Makes, without drawing, the pictures, texts and backdrop that the first frame of a
+  // scene built but not yet in play (Engine::buildScene) shows as far as its data tells:
+  // every object whose flags are on, through its first camera. What scripts change as
+  // they wake is made when it is drawn. For preparing a scene before it is needed;
+  // without its backdrop, the biggest piece of all, when memory counts more. part of
+  // parts: only every parts-th object from the part-th on, so that several renderers
+  // on several threads can share the work (the scene is only read).
+  void prepareBuilt(const Scene& scene, bool withBackdrop = true, int part = 0, int parts = 1);
+  // The pieces a renderer that only prepares made join this one, which keeps what it
+  // has (TextureCache::adoptPending). markMoved: from keeps the sizes of what it gave,
+  // so that it does not make those again. maxPixels: pieces bigger than this are
+  // dropped, not taken.
+  void adoptPrepared(SceneRenderer& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
+  // Starts painting the backdrop of that look for the current output, on threads of
+  // its own, when it is not kept: called as a scene that shows it loads, so that the
+  // painting goes on beside the load. The next frame drawn waits for it.
+  void paintAhead(const Backdrop& look);
+  // Backdrops painted and kept (made or waiting for a renderer), for tests.
+  size_t backdropCount() const {
+    size_t n = 0;
+    for (const BackdropPicture& p : backdrops_) n += p.texture || p.pending;
+    return n;
+  }
 
   // Overrides the overlay found on the engine's ads client (null: find it again).
   void setAdsOverlay(const AdsOverlay* ads) { ads_ = ads; }
@@ -90,6 +114,9 @@ class SceneRenderer {
   // Every object in play that draws a sprite, image or label, in scene order.
   const std::vector<const GameObject*>& drawnObjects(const Scene& scene);
   void drawBackdrop(const Backdrop& b);
+  struct View;
+  // The objects (in scene order), the world's by sprite order, then the UI's over them.
+  void drawObjects(const std::vector<const GameObject*>& objects, const View& world);
   // scroll: a repeating texture's offset, wrapped into [0, 1) of its width and height
   // (a material's "_MainTex"); the picture is drawn shifted by it, its pieces joined.
   void drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll = {});
@@ -97,7 +124,6 @@ class SceneRenderer {
   void drawTexture(const Tex& t, Color color, Place at, bool keepAspect, Vec2 scroll = {});
   // emUnits: the text's em in units of unitPx reference pixels (UI or world units).
   void drawText(const std::string& text, float emUnits, float unitPx, bool bold, bool emoji, Color color, Place box);
-  struct View;
   // The object's image, sprite and label, in that order, through the view.
   void drawParts(const GameObject& o, const View& view, bool ui);
   void drawRounded(Color color, Place at);
@@ -137,17 +163,35 @@ class SceneRenderer {
   const AdsOverlay* ads_ = nullptr;
   Letterbox box_;
   SDL_FPoint origin_{0, 0};  // the frame's top-left in scaled coordinates
-  // The backdrop, painted once per look and output size.
-  SDL_Texture* backdrop_ = nullptr;
-  uint64_t backdropKey_ = 0;
-  int backdropW_ = 0, backdropH_ = 0;
+  // Backdrops painted, per look and output size, the last used first: scenes that
+  // share a look (most games) find it painted. Preparing paints into a surface that
+  // becomes the texture once a renderer is attached.
+  struct BackdropPicture {
+    uint64_t key = 0;
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pending = nullptr;
+    uint64_t id = 0;  // as TextureCache gives ids, apart from the cache's
+  };
+  static constexpr size_t kBackdropsKept = 3;
+  // The backdrop of that look and size, painted now when missing (null on failure).
+  BackdropPicture* backdropPicture(const Backdrop& b, int w, int h);
+  void keepBackdrop(BackdropPicture p);
+  static void release(BackdropPicture& p);
+  // A renderer that only prepares paints its backdrops on threads of their own, beside
+  // the other pieces; whatever reads a backdrop's surface waits for them here first.
+  void finishPainting();
+  // Starts the bands of a backdrop's painting into pixels (a surface or a locked texture).
+  void paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h);
+  std::vector<BackdropPicture> backdrops_;
+  std::vector<std::thread> painting_;
+  std::vector<SDL_Texture*> locked_;  // painted into while the painting goes on
   int prepareW_ = kFrameWidth, prepareH_ = kFrameHeight;
   std::vector<DrawCall> calls_;
   std::vector<const GameObject*> drawnObjects_;  // kept while the scene's play version stays
   uint64_t drawnSceneSerial_ = 0, drawnPlayVersion_ = 0;
   std::vector<const GameObject*> inWorld_, onScreen_;  // this frame's, reused
   uint64_t drawnKey_ = 0;     // of the frame the output shows (0: none)
-  uint64_t backdropId_ = 0;   // the backdrop texture's id, as TextureCache gives ids
   bool partial_ = false;
   DamageTracker tracker_;
   std::vector<DamageTracker::Item> items_;  // this frame's calls as the tracker sees them

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 
 namespace playroom::render {
@@ -28,6 +29,14 @@ constexpr int64_t kVectorPixelBudget = int64_t(48) << 20;
 constexpr int kMaxRasterSide = 4096;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// The font library keeps one FreeType instance for the process: starting and stopping
+// it, and opening and closing faces, are not safe from two threads at once (drawing
+// with faces of one's own is). Caches on different threads take turns here.
+std::mutex& fontLibraryLock() {
+  static std::mutex m;
+  return m;
+}
 
 // A surface in the one format every texture here starts from.
 SDL_Surface* rgba(SDL_Surface* s) {
@@ -86,6 +95,7 @@ std::string FontFiles::missing() const {
 
 std::string FontFiles::problem() const {
   if (std::string why = missing(); !why.empty()) return why;
+  std::lock_guard<std::mutex> lock(fontLibraryLock());
   if (TTF_Init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
   std::string why;
   for (const std::string* f : {&bold, &regular, &emoji}) {
@@ -105,6 +115,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFil
 
 TextureCache::~TextureCache() {
   clear();
+  std::lock_guard<std::mutex> lock(fontLibraryLock());
   for (auto& [key, f] : openFonts_)
     if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
@@ -144,6 +155,7 @@ TTF_Font* TextureCache::font(const std::string& file, int points) {
   if (auto it = openFonts_.find({file, 0}); it != openFonts_.end()) {
     f = it->second;
   } else {
+    std::lock_guard<std::mutex> lock(fontLibraryLock());
     if (!ttfStarted_) {
       if (TTF_Init() != 0) {
         warnOnce(std::string("cannot start the font library: ") + TTF_GetError());
@@ -183,6 +195,69 @@ void TextureCache::attachRenderer(SDL_Renderer* renderer) {
         t.pending = nullptr;
         t = upload(s);
       }
+}
+
+void TextureCache::adoptPending(TextureCache& from, bool markMoved, int64_t maxPixels) {
+  auto small = [&](const Tex& t) { return int64_t(t.w) * t.h <= maxPixels; };
+  // Afterwards from holds no surface: each moved over or, where this cache had the
+  // piece already (or is full), was dropped.
+  auto take = [&](Tex& t, bool wanted) {
+    SDL_Surface* s = std::exchange(t.pending, nullptr);
+    // A piece moved out by markMoved keeps its size; its surface went.
+    t = markMoved ? Tex{nullptr, t.w, t.h, nullptr, 0} : Tex{};
+    if (wanted) return upload(s);
+    SDL_FreeSurface(s);
+    return Tex{};
+  };
+  // The maps' own limits hold: past them a piece is made again when it is drawn.
+  auto adopt = [&](auto& mine, auto& theirs, size_t limit) {
+    for (auto it = theirs.begin(); it != theirs.end();) {
+      Tex& t = it->second;
+      if (t.pending) {
+        bool wanted = small(t) && mine.size() < limit && mine.find(it->first) == mine.end();
+        Tex made = take(t, wanted);
+        if (wanted) mine.emplace(it->first, made);
+      }
+      if (!markMoved && !t.texture) it = theirs.erase(it);
+      else ++it;
+    }
+  };
+  adopt(pictures_, from.pictures_, SIZE_MAX);
+  adopt(shapes_, from.shapes_, kMaxShapes);
+  adopt(texts_, from.texts_, kMaxTexts);
+  for (auto& [key, art] : from.vectors_) {
+    for (auto& [size, t] : art.sizes) {
+      if (!t.pending) continue;
+      VectorArt& mine = vectors_[key];
+      bool wanted = small(t) && mine.sizes.size() < kVectorSizesKept &&
+                    std::none_of(mine.sizes.begin(), mine.sizes.end(), [&](const auto& e) { return e.first == size; });
+      Tex made = take(t, wanted);
+      if (!wanted) continue;
+      vectorPixels_ += int64_t(made.w) * made.h;
+      mine.sizes.emplace_back(size, made);
+    }
+    if (!markMoved)
+      art.sizes.erase(std::remove_if(art.sizes.begin(), art.sizes.end(), [](const auto& e) { return !e.second.texture; }),
+                      art.sizes.end());
+  }
+  // Outlines already found need not be parsed again.
+  for (auto& [name, r] : from.regions_)
+    if (r && !regions_.count(name)) {
+      regions_.emplace(name, r);
+      // The fill and line texts come with the outline, as region() sets them.
+      VectorArt& fill = vectors_["region-fill:" + name];
+      fill.text = r->fillSvg;
+      fill.read = true;
+      VectorArt& line = vectors_["region-line:" + name];
+      line.text = r->lineSvg;
+      line.read = true;
+    }
+}
+
+size_t TextureCache::pieceCount() const {
+  size_t n = pictures_.size() + shapes_.size() + texts_.size();
+  for (const auto& [key, art] : vectors_) n += art.sizes.size();
+  return n;
 }
 
 Tex TextureCache::upload(SDL_Surface* s) {

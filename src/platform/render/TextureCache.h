@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -103,6 +104,18 @@ class TextureCache {
   // turns them into textures. Start-up uses this to make the first frame's pictures
   // and texts on a second thread while the window opens.
   void attachRenderer(SDL_Renderer* renderer);
+
+  // Pieces made elsewhere (a cache without a renderer, on another thread) join this
+  // cache: every piece of from that waits for a renderer moves over (becoming a
+  // texture when this cache has a renderer), unless this cache has it already or is
+  // full, when it is dropped. markMoved leaves in from, for each piece, its size
+  // without the surface, so that from does not make it again (a worker preparing scene
+  // after scene hands over only what is new). Both caches must be used by the calling
+  // thread alone for the time of the call. maxPixels: pieces bigger than this are
+  // dropped as if this cache had them.
+  void adoptPending(TextureCache& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
+  // Pieces kept, for tests: pictures, shapes, texts and vector sizes.
+  size_t pieceCount() const;
 
  private:
   TTF_Font* font(const std::string& file, int points);

@@ -51,8 +51,6 @@ class GameWindow {
   // Sleeps on the event queue until the window shows again (no frames, no busy loop).
   // False when the window was closed meanwhile.
   bool waitWhileHidden(Engine& engine);
-  // Sleeps until an event is there (not taken) or ms have passed.
-  void waitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
 
   void toggleFullscreen();
   bool softwareRendering() const { return software_; }

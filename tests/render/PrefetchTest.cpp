@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pieces of a frame made ahead, without a renderer: they must draw the very frame the
+// renderer would have drawn by itself, and nothing must be made twice.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "platform/parts/Backdrop.h"
+#include "platform/parts/Camera.h"
+#include "platform/parts/TextLabel.h"
+#include "platform/render/ScenePrefetcher.h"
+#include "platform/render/SceneRenderer.h"
+
+namespace playroom::render {
+namespace {
+
+using playroom::testing::sprite;
+using playroom::testing::TestWorld;
+
+// A camera with a backdrop, a panel, a label and an object switched off.
+void smallScene(Scene& s) {
+  GameObject& cam = s.create("Main Camera");
+  cam.setLocalPosition({0, 0, -10});
+  cam.add<Camera>();
+  Backdrop& b = cam.add<Backdrop>();
+  b.hills.push_back({{0.4f, 0.8f, 0.3f, 1}, -2, 0.5f, 7, 1});
+  sprite(s, "Panel", "shape:rounded", {0, 1, 0}, {6, 2}, {1, 1, 1, 0.9f});
+  GameObject& word = sprite(s, "Word", "glyph:A", {-3, -2, 0}, {2, 2}, {0.2f, 0.2f, 0.3f, 1});
+  word.add<TextLabel>().text = "cat";
+  sprite(s, "Hidden", "shape:circle", {3, -2, 0}, {1, 1}, {1, 0, 0, 1}).setActive(false);
+}
+
+// One software renderer drawing into its own surface.
+struct Output {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ~Output() {
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  std::vector<uint8_t> pixels() const {
+    const auto* p = static_cast<const uint8_t*>(surface->pixels);
+    return {p, p + static_cast<size_t>(surface->pitch) * surface->h};
+  }
+};
+
+TEST(PreparedPieces, DrawTheSameFrameAndNoneIsMadeAgain) {
+  TestWorld w("prepared");
+  smallScene(*w.scene);
+  Output alone, helped;
+  ASSERT_TRUE(alone.sdl && helped.sdl);
+  std::vector<uint8_t> expected;
+  size_t piecesDrawn = 0;
+  {
+    SceneRenderer r(alone.sdl, w.engine->assets());
+    ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+    expected = alone.pixels();
+    piecesDrawn = r.textures().pieceCount();
+  }
+  SceneRenderer maker(nullptr, w.engine->assets());
+  maker.prepareBuilt(*w.scene);
+  // What the frame draws, and nothing of the object switched off.
+  EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn);
+
+  SceneRenderer r(helped.sdl, w.engine->assets());
+  r.adoptPrepared(maker);
+  EXPECT_EQ(r.textures().pieceCount(), piecesDrawn);
+  EXPECT_EQ(r.backdropCount(), 1u);
+  EXPECT_EQ(maker.textures().pieceCount(), 0u) << "the surfaces moved over";
+  EXPECT_EQ(maker.backdropCount(), 0u);
+  ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+  EXPECT_EQ(r.textures().pieceCount(), piecesDrawn) << "a piece was made again";
+  EXPECT_TRUE(helped.pixels() == expected) << "the adopted pieces draw another frame";
+}
+
+TEST(PreparedPieces, AMakerHandsOverOnlyWhatIsNew) {
+  TestWorld w("handover");
+  smallScene(*w.scene);
+  SceneRenderer maker(nullptr, w.engine->assets());
+  struct Step {
+    const char* what;
+    const char* addedPicture;  // drawn from this step on (null: nothing new)
+    bool someHandedOver;
+  };
+  const Step steps[] = {{"the first scene, backdrop and all", nullptr, true},
+                        {"the same scene again", nullptr, false},
+                        {"a scene with one picture more", "shape:circle", true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.addedPicture) sprite(*w.scene, "More", s.addedPicture, {5, 3, 0}, {1, 1}, {1, 1, 1, 1});
+    maker.prepareBuilt(*w.scene);
+    SceneRenderer parcel(nullptr, w.engine->assets());
+    parcel.adoptPrepared(maker, true);
+    size_t given = parcel.textures().pieceCount() + parcel.backdropCount();
+    EXPECT_EQ(given > 0, s.someHandedOver);
+    if (s.addedPicture) EXPECT_EQ(given, 1u);
+  }
+}
+
+TEST(PreparedPieces, ATargetKeepsWhatItHas) {
+  TestWorld w("keeps");
+  smallScene(*w.scene);
+  Output out;
+  SceneRenderer r(out.sdl, w.engine->assets());
+  r.drawScene(w.scene.get(), nullptr);
+  size_t had = r.textures().pieceCount();
+  SceneRenderer maker(nullptr, w.engine->assets());
+  maker.prepareBuilt(*w.scene);
+  r.adoptPrepared(maker);
+  EXPECT_EQ(r.textures().pieceCount(), had);
+  EXPECT_EQ(maker.textures().pieceCount(), 0u) << "the copies it did not need are dropped";
+}
+
+TEST(PreparedPieces, ABackdropPaintedAheadDrawsAsIfPaintedInTheFrame) {
+  TestWorld w("ahead");
+  smallScene(*w.scene);
+  Output alone, ahead;
+  std::vector<uint8_t> expected;
+  {
+    SceneRenderer r(alone.sdl, w.engine->assets());
+    r.drawScene(w.scene.get(), nullptr);
+    expected = alone.pixels();
+  }
+  SceneRenderer r(ahead.sdl, w.engine->assets());
+  const Backdrop& look = *w.scene->find("Main Camera")->part<Backdrop>();
+  r.paintAhead(look);
+  r.paintAhead(look);  // a look kept is not painted again
+  EXPECT_EQ(r.backdropCount(), 1u);
+  ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+  EXPECT_EQ(r.backdropCount(), 1u) << "painted again in the frame";
+  EXPECT_TRUE(ahead.pixels() == expected);
+}
+
+TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {
+  TestWorld w("prefetch");
+  std::filesystem::create_directories(w.dir / "scenes");
+  std::ofstream(w.dir / "scenes" / "01_small.json") << R"({"title": "Small", "objects": [
+    {"name": "Main Camera", "pos": [0, 0, -10], "camera": {}, "backdrop": {}},
+    {"name": "Panel", "sprite": {"picture": "shape:rounded", "size": [6, 2]}},
+    {"name": "Dot", "sprite": {"picture": "shape:circle", "size": [1, 1]}}]})";
+  ScenePrefetcher prefetcher(w.registry, EngineConfig{w.dir, w.dir, 1});
+  Output out;
+  SceneRenderer target(out.sdl, w.engine->assets());
+  struct Ask {
+    const char* what;
+    int scene;
+    int collected;  // scenes whose pieces arrive
+  };
+  const Ask asks[] = {{"a scene", 1, 1}, {"the same scene", 1, 0}, {"a scene without a file", 7, 0}};
+  for (const Ask& a : asks) {
+    SCOPED_TRACE(a.what);
+    prefetcher.request(a.scene, 1280, 800);
+    prefetcher.waitIdle();
+    EXPECT_EQ(prefetcher.collect(target), a.collected);
+  }
+  // The dot; the panel is too big to be made ahead, and the backdrop is left out.
+  EXPECT_EQ(target.textures().pieceCount(), 1u);
+  EXPECT_EQ(target.backdropCount(), 0u);
+  // The look comes along, for painting as the scene loads.
+  ASSERT_TRUE(prefetcher.looksOf(1));
+  EXPECT_EQ(prefetcher.looksOf(1)->size(), 1u);
+  EXPECT_FALSE(prefetcher.looksOf(7));
+}
+
+}  // namespace
+}  // namespace playroom::render
