@@ -226,7 +226,10 @@ void TextureCache::adoptPending(TextureCache& from, bool markMoved, int64_t maxP
   adopt(shapes_, from.shapes_, kMaxShapes);
   adopt(texts_, from.texts_, kMaxTexts);
   for (auto& [key, art] : from.vectors_) {
-    for (auto& [size, t] : art.sizes) {
+    for (auto& entry : art.sizes) {
+      // Not a structured binding: clang 14 (the browser build's) cannot capture one.
+      const std::pair<int, int> size = entry.first;
+      Tex& t = entry.second;
       if (!t.pending) continue;
       VectorArt& mine = vectors_[key];
       bool wanted = small(t) && mine.sizes.size() < kVectorSizesKept &&
