@@ -170,6 +170,14 @@ TEST_F(RegionScene, ColliderIsTheDrawnOutline) {
   EXPECT_GE(t.object("Page/Cup").get<Collider2D>()->pieces.size(), 3u) << "concave: cut into pieces";
 }
 
+// Each load reads the art as it is then: what one load read is not kept for the next.
+TEST_F(RegionScene, ArtChangedBetweenLoadsIsReadAnew) {
+  load(1);
+  std::string noSun = kPage;
+  noSun.erase(noSun.find("<circle"), noSun.find("</svg>") - noSun.find("<circle"));
+  testing::expectLoadError([&] { load(1, noSun); }, "sprite.picture", "no element with id \"sun\"");
+}
+
 TEST_F(RegionScene, BadRegionsStopTheLoadNamingTheSpot) {
   struct Case {
     const char* part;
@@ -178,6 +186,9 @@ TEST_F(RegionScene, BadRegionsStopTheLoadNamingTheSpot) {
   };
   const Case cases[] = {
       {R"("sprite": {"picture": "region:art/page.svg#moon"})", "sprite.picture", "no element with id \"moon\""},
+      // The file read for a good region before: the wrong id is still found.
+      {R"("sprite": {"picture": "region:art/page.svg#cup"}}, {"name": "B", "sprite": {"picture": "region:art/page.svg#moon"})",
+       "objects[1].sprite.picture", "no element with id \"moon\""},
       {R"("sprite": {"picture": "region:art/none.svg#cup"})", "sprite.picture", "no such file"},
       {R"("sprite": {"picture": "region:art/page.svg"})", "sprite.picture", "region:FILE.svg#ID"},
       {R"("collider": {"shape": "region"})", "collider.shape", "needs a sprite"},

@@ -13,7 +13,7 @@ void LoadScene(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
   for (auto _ : state) rig.engine.loadSceneNow(static_cast<int>(state.range(0)));
 }
-BENCHMARK(LoadScene)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadScene)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 
 void DumpScene(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));

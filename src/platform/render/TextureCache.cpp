@@ -443,9 +443,15 @@ const svg::SvgRegion* TextureCache::region(const std::string& name) {
     warnOnce("a region picture is named file#id, not " + name);
     return nullptr;
   }
-  const std::string& text = vectorText("file:" + file);
-  if (text.empty()) return nullptr;
-  r = svg::SvgRegion::make(text, id, &why);
+  auto [known, first] = regionFiles_.try_emplace(file);
+  RegionFile& f = known->second;
+  if (first) {
+    const std::string& text = vectorText("file:" + file);
+    if (!text.empty()) f.doc = svg::SvgDocument::parse(text, &f.why);
+  }
+  if (!f.doc && f.why.empty()) return nullptr;
+  why = f.why;
+  if (f.doc) r = svg::SvgRegion::make(*f.doc, id, &why);
   if (!r) {
     warnOnce("cannot draw region " + name + ": " + why);
     return nullptr;

@@ -146,6 +146,13 @@ class TextureCache {
   std::map<std::string, VectorArt> vectors_;
   int64_t vectorPixels_ = 0;  // of every vector texture kept
   std::map<std::string, std::optional<svg::SvgRegion>> regions_;
+  // The files regions come from, parsed once for all their regions; else why not (""
+  // for a file that could not be read, which vectorText warned about).
+  struct RegionFile {
+    std::optional<svg::SvgDocument> doc;
+    std::string why;
+  };
+  std::map<std::string, RegionFile> regionFiles_;
 };
 
 }  // namespace playroom::render

@@ -8,7 +8,8 @@
 #include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Sprite.h"
-#include "platform/physics/ConvexPieces.h"
+#include "platform/physics/ConvexSplitMemo.h"
+#include "platform/scene/RegionMemo.h"
 #include "platform/services/Assets.h"
 #include "platform/services/DataFile.h"
 #include "platform/vector/SvgRegion.h"
@@ -32,14 +33,14 @@ constexpr std::string_view kRegionKind = "region:";
 constexpr double kRegionTolerance = 0.01;
 
 void addPieces(const Polygon& outline, const JsonSpot& spot, std::vector<std::vector<Vec2>>& pieces) {
-  ConvexSplit split = splitIntoConvexPieces(outline);
+  ConvexSplit split = ConvexSplitMemo::split(outline);
   if (!split.error.empty()) spot.fail(split.error);
   for (Polygon& piece : split.pieces) pieces.push_back(std::move(piece));
 }
 }  // namespace
 
-FieldReader::FieldReader(const json& j, JsonSpot spot, const Scene& scene, const Assets& assets)
-    : j_(j), spot_(std::move(spot)), scene_(scene), assets_(assets) {
+FieldReader::FieldReader(const json& j, JsonSpot spot, const Scene& scene, const Assets& assets, RegionMemo& memo)
+    : j_(j), spot_(std::move(spot)), scene_(scene), assets_(assets), memo_(memo) {
   if (!j_.is_object()) spot_.fail("expected an object {...}, got " + shown(j_));
 }
 
@@ -112,7 +113,7 @@ void FieldReader::recordList(const char* n, RecordListSlot& slot) {
   if (!j->is_array()) s.fail("expected a list of {...}, got " + shown(*j));
   slot.resize(j->size());
   for (size_t i = 0; i < j->size(); ++i) {
-    FieldReader record((*j)[i], s.at(i), scene_, assets_);
+    FieldReader record((*j)[i], s.at(i), scene_, assets_, memo_);
     slot.visit(i, record);
     record.finish();
   }
@@ -123,7 +124,7 @@ void FieldReader::namedValues(const char* n, NamedValuesSlot& slot) {
   if (!j) return;
   JsonSpot s = spot_.at(n);
   if (!j->is_object()) s.fail("expected {\"name\": value, ...}, got " + shown(*j));
-  FieldReader values(*j, s, scene_, assets_);
+  FieldReader values(*j, s, scene_, assets_, memo_);
   for (auto it = j->begin(); it != j->end(); ++it) slot.visit(it.key(), values);
 }
 
@@ -169,7 +170,7 @@ void FieldReader::regionPieces(const char* n, const GameObject& o, std::vector<s
   JsonSpot s = spot_.at(n);
   if (!sprite || sprite->picture.image.rfind(kRegionKind, 0) != 0)
     s.fail("a region collider needs a sprite with a region:FILE.svg#ID picture on its object");
-  svg::SvgRegion region = loadRegion(sprite->picture.image.substr(kRegionKind.size()), s);
+  const svg::SvgRegion& region = loadRegion(sprite->picture.image.substr(kRegionKind.size()), s);
   pieces.clear();
   addPieces(region.corners(sprite->picture.size, kRegionTolerance), s, pieces);
 }
@@ -183,15 +184,22 @@ void FieldReader::checkAsset(const std::string& relative, const JsonSpot& s, boo
 
 // The region a "region:art/x.svg#id" picture names, read and checked now so that a
 // wrong id or an unsupported outline stops the load instead of drawing nothing.
-svg::SvgRegion FieldReader::loadRegion(const std::string& name, const JsonSpot& s) const {
+const svg::SvgRegion& FieldReader::loadRegion(const std::string& name, const JsonSpot& s) const {
+  if (auto known = memo_.regions.find(name); known != memo_.regions.end()) return known->second;
   std::string file, id, why;
   if (!svg::splitRegionName(name, file, id)) s.fail("expected region:FILE.svg#ID, got \"region:" + name + "\"");
-  checkAsset(file, s, false);
-  std::optional<std::string> text = readDataFile(*assets_.find(file), DataFileLimits::kPictureBytes, &why);
-  if (!text) s.fail(file + ": " + why);
-  auto region = svg::SvgRegion::make(*text, id, &why);
+  auto doc = memo_.documents.find(file);
+  if (doc == memo_.documents.end()) {
+    checkAsset(file, s, false);
+    std::optional<std::string> text = readDataFile(*assets_.find(file), DataFileLimits::kPictureBytes, &why);
+    if (!text) s.fail(file + ": " + why);
+    auto parsed = svg::SvgDocument::parse(*text, &why);
+    if (!parsed) s.fail(file + ": " + why);
+    doc = memo_.documents.emplace(file, std::move(*parsed)).first;
+  }
+  auto region = svg::SvgRegion::make(doc->second, id, &why);
   if (!region) s.fail(file + ": " + why);
-  return std::move(*region);
+  return memo_.regions.emplace(name, std::move(*region)).first->second;
 }
 
 void FieldReader::asset(const char* n, std::string& v, AssetKind kind) {

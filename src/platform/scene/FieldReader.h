@@ -18,10 +18,12 @@ struct SvgRegion;
 
 class Assets;
 class Scene;
+struct RegionMemo;
 
 class FieldReader final : public FieldVisitor {
  public:
-  FieldReader(const nlohmann::json& j, JsonSpot spot, const Scene& scene, const Assets& assets);
+  // The memo is shared by every reader of one load (see RegionMemo).
+  FieldReader(const nlohmann::json& j, JsonSpot spot, const Scene& scene, const Assets& assets, RegionMemo& memo);
 
   void value(const char* n, int& v) override { read(n, v); }
   void value(const char* n, float& v) override { read(n, v); }
@@ -57,12 +59,13 @@ class FieldReader final : public FieldVisitor {
   GameObject& at(const std::string& path, const JsonSpot& s) const;
   Target target(const std::string& text, const char* partName, const JsonSpot& s) const;
   void checkAsset(const std::string& relative, const JsonSpot& s, bool sound) const;
-  svg::SvgRegion loadRegion(const std::string& name, const JsonSpot& s) const;
+  const svg::SvgRegion& loadRegion(const std::string& name, const JsonSpot& s) const;
 
   const nlohmann::json& j_;
   JsonSpot spot_;
   const Scene& scene_;
   const Assets& assets_;
+  RegionMemo& memo_;
   std::vector<std::string> seen_;
 };
 

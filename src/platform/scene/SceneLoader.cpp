@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/RegionMemo.h"
 #include "platform/scene/PartCatalog.h"
 
 namespace playroom {
@@ -79,8 +80,9 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
+  RegionMemo regions;
   for (PendingFields& p : pending_) {
-    FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets());
+    FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets(), regions);
     p.part->fields(reader);
     reader.finish();
   }

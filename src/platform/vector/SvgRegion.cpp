@@ -35,7 +35,11 @@ bool splitRegionName(const std::string& name, std::string& file, std::string& id
 std::optional<SvgRegion> SvgRegion::make(const std::string& svgText, const std::string& id, std::string* error) {
   auto doc = SvgDocument::parse(svgText, error);
   if (!doc) return std::nullopt;
-  const SvgElement* e = doc->find(id);
+  return make(*doc, id, error);
+}
+
+std::optional<SvgRegion> SvgRegion::make(const SvgDocument& doc, const std::string& id, std::string* error) {
+  const SvgElement* e = doc.find(id);
   if (!e) {
     if (error) *error = "no element with id \"" + id + "\"";
     return std::nullopt;
@@ -43,7 +47,7 @@ std::optional<SvgRegion> SvgRegion::make(const std::string& svgText, const std::
   auto outline = SvgOutline::fromElement(*e, error);
   if (!outline) return std::nullopt;
 
-  SvgRegion r{doc->box(), {}, {}, {}, *outline};
+  SvgRegion r{doc.box(), {}, {}, {}, *outline};
   double shortSide = std::min(r.document.w, r.document.h);
   double width = shortSide / 120;
   if (const std::string* w = e->attribute("stroke-width")) {

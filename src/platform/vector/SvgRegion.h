@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/vector/SvgDocument.h"
 #include "platform/vector/SvgOutline.h"
 
 namespace playroom::svg {
@@ -29,6 +30,8 @@ struct SvgRegion {
 
   // The region of the element with this id in the SVG text, or nothing with the reason.
   static std::optional<SvgRegion> make(const std::string& svgText, const std::string& id, std::string* error);
+  // The same from a document parsed before (many regions of one file).
+  static std::optional<SvgRegion> make(const SvgDocument& doc, const std::string& id, std::string* error);
 
   // Document units per unit of a picture of this size.
   double unitsPer(Vec2 size) const;
