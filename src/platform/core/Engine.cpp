@@ -65,8 +65,12 @@ std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
       numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
   }
   std::vector<std::unique_ptr<Scene>> built;
-  for (int n : numbers)
-    if (std::unique_ptr<Scene> s = buildScene(n)) built.push_back(std::move(s));
+  for (int n : numbers) {
+    std::filesystem::path file = sceneFile(n);
+    if (file.empty()) continue;
+    // Not played: its collider outlines are not kept for later loads.
+    if (std::unique_ptr<Scene> s = SceneLoader(*this).load(n, file, false)) built.push_back(std::move(s));
+  }
   return built;
 }
 

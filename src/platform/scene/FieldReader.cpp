@@ -32,8 +32,8 @@ constexpr std::string_view kRegionKind = "region:";
 // Curves of a region outline are cut finer than this (world units) for its collider.
 constexpr double kRegionTolerance = 0.01;
 
-void addPieces(const Polygon& outline, const JsonSpot& spot, std::vector<std::vector<Vec2>>& pieces) {
-  ConvexSplit split = ConvexSplitMemo::split(outline);
+void addPieces(const Polygon& outline, const JsonSpot& spot, bool keep, std::vector<std::vector<Vec2>>& pieces) {
+  ConvexSplit split = keep ? ConvexSplitMemo::split(outline) : splitIntoConvexPieces(outline);
   if (!split.error.empty()) spot.fail(split.error);
   for (Polygon& piece : split.pieces) pieces.push_back(std::move(piece));
 }
@@ -162,7 +162,7 @@ void FieldReader::convexPieces(const char* outlineName, const char* listName, st
   }
   if (outlines.empty()) return;
   pieces.clear();
-  for (auto& [outline, spot] : outlines) addPieces(outline, spot, pieces);
+  for (auto& [outline, spot] : outlines) addPieces(outline, spot, memo_.keepSplits, pieces);
 }
 
 void FieldReader::regionPieces(const char* n, const GameObject& o, std::vector<std::vector<Vec2>>& pieces) {
@@ -172,7 +172,7 @@ void FieldReader::regionPieces(const char* n, const GameObject& o, std::vector<s
     s.fail("a region collider needs a sprite with a region:FILE.svg#ID picture on its object");
   const svg::SvgRegion& region = loadRegion(sprite->picture.image.substr(kRegionKind.size()), s);
   pieces.clear();
-  addPieces(region.corners(sprite->picture.size, kRegionTolerance), s, pieces);
+  addPieces(region.corners(sprite->picture.size, kRegionTolerance), s, memo_.keepSplits, pieces);
 }
 
 void FieldReader::checkAsset(const std::string& relative, const JsonSpot& s, bool sound) const {

@@ -15,6 +15,7 @@ namespace playroom {
 struct RegionMemo {
   std::map<std::string, svg::SvgDocument> documents;  // by file, relative to the data
   std::map<std::string, svg::SvgRegion> regions;      // by "file#id"
+  bool keepSplits = true;                             // colliders cut through ConvexSplitMemo
 };
 
 }  // namespace playroom

@@ -65,7 +65,7 @@ json SceneLoader::parseDataFile(const std::filesystem::path& file, const std::st
   return parseFile(file, shown);
 }
 
-std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path& file) {
+std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path& file, bool keepSplits) {
   file_ = shownName(file);
   json doc = parseDataFile(file, file_);
   JsonObjectReader top(doc, {file_, ""});
@@ -81,6 +81,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   for (size_t i = 0; i < objects->size(); ++i)
     buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", nullptr, 0);
   RegionMemo regions;
+  regions.keepSplits = keepSplits;
   for (PendingFields& p : pending_) {
     FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets(), regions);
     p.part->fields(reader);

@@ -44,7 +44,9 @@ class SceneLoader {
   // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
 
-  std::unique_ptr<Scene> load(int number, const std::filesystem::path& file);
+  // keepSplits: the collider outlines cut are kept for later loads (ConvexSplitMemo); off
+  // for a load whose scene is not played (the start-up check of every scene).
+  std::unique_ptr<Scene> load(int number, const std::filesystem::path& file, bool keepSplits = true);
   // Parses one JSON file (a regular file of bounded size, see DataFile.h); malformed
   // JSON becomes a SceneError with line and column.
   static nlohmann::json parseFile(const std::filesystem::path& file, const std::string& shownName);
