@@ -9,24 +9,18 @@ program in its --redraw mode (a whole new frame each 1/60 s) is measured the sam
 usage: changed_frame_cpu.py PLAYROOM BARE_SDL DATA ROUNDS
 prints: changed NAME median_ms_per_frame rounds   (NAME: playroom, bare_sdl)
 """
-import json, os, re, signal, statistics, subprocess, sys, tempfile, threading, time
+import os, re, signal, statistics, subprocess, sys, threading, time
+
+from scene_objects import kH, kW, scene_objects, window_pixel
 
 playroom, bare, data, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-kUiPx, kW, kH = 80, 1280, 800  # the window is the game frame: one UI unit is 80 px
 kSettle, kMeasure = 1.0, 5.0    # seconds of play before measuring, and measured
 tick = os.sysconf("SC_CLK_TCK")
 
 
 def start_button():
-    script = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    script.write("frames 2\ndump\n")
-    script.close()
-    out = subprocess.run([playroom, "--data", data, "--headless", "--scene", "6", "--script", script.name],
-                         capture_output=True, text=True, check=True).stdout
-    os.unlink(script.name)
-    objects = json.loads(out.splitlines()[0])["objects"]
-    x, y = next(o["pos"] for o in objects if o["path"] == "StartPanel/StartButton")[:2]
-    return round(kW / 2 + x * kUiPx), round(kH / 2 - y * kUiPx)
+    objects = scene_objects(playroom, data, 6)
+    return window_pixel(next(o["pos"] for o in objects if o["path"] == "StartPanel/StartButton"))
 
 
 def cpu_seconds(pid):

@@ -8,22 +8,16 @@ shown"), put on the clock of the first-frame probe by the menu's first present.
 usage: tap_to_frame.py PLAYROOM PROBE.so DATA ROUNDS SCENE...
 prints one line per scene: tap SCENE median_ms rounds
 """
-import json, os, re, signal, statistics, subprocess, sys, tempfile, time
+import os, re, signal, statistics, subprocess, sys, tempfile, time
+
+from scene_objects import kH, kW, scene_objects, window_pixel
 
 playroom, probe, data, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 scenes = [int(s) for s in sys.argv[5:]]
-kUiPx, kW, kH = 80, 1280, 800  # the window is the game frame: one UI unit is 80 px
 
 
 def buttons():
-    script = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    script.write("frames 2\ndump\n")
-    script.close()
-    out = subprocess.run([playroom, "--data", data, "--headless", "--scene", "0", "--script", script.name],
-                         capture_output=True, text=True, check=True).stdout
-    os.unlink(script.name)
-    objects = json.loads(out.splitlines()[0])["objects"]
-    return {o["path"]: o["pos"] for o in objects if "button" in o.get("parts", {})}
+    return {o["path"]: o["pos"] for o in scene_objects(playroom, data, 0) if "button" in o.get("parts", {})}
 
 
 def trace_ms(stderr, step):
@@ -67,7 +61,6 @@ def one_tap(x, y):
 
 pos = buttons()
 for n in scenes:
-    x, y = pos["Games/Game%d" % n][:2]
-    px, py = round(kW / 2 + x * kUiPx), round(kH / 2 - y * kUiPx)
+    px, py = window_pixel(pos["Games/Game%d" % n])
     times = [one_tap(px, py) for _ in range(rounds)]
     print("tap %d %.1f %d" % (n, statistics.median(times), rounds))

@@ -247,13 +247,7 @@ void TextureCache::adoptPending(TextureCache& from, bool markMoved, int64_t maxP
   for (auto& [name, r] : from.regions_)
     if (r && !regions_.count(name)) {
       regions_.emplace(name, r);
-      // The fill and line texts come with the outline, as region() sets them.
-      VectorArt& fill = vectors_["region-fill:" + name];
-      fill.text = r->fillSvg;
-      fill.read = true;
-      VectorArt& line = vectors_["region-line:" + name];
-      line.text = r->lineSvg;
-      line.read = true;
+      keepRegionTexts(name, *r);
     }
 }
 
@@ -456,13 +450,17 @@ const svg::SvgRegion* TextureCache::region(const std::string& name) {
     warnOnce("cannot draw region " + name + ": " + why);
     return nullptr;
   }
+  keepRegionTexts(name, *r);
+  return &*r;
+}
+
+void TextureCache::keepRegionTexts(const std::string& name, const svg::SvgRegion& r) {
   VectorArt& fill = vectors_["region-fill:" + name];
-  fill.text = r->fillSvg;
+  fill.text = r.fillSvg;
   fill.read = true;
   VectorArt& line = vectors_["region-line:" + name];
-  line.text = r->lineSvg;
+  line.text = r.lineSvg;
   line.read = true;
-  return &*r;
 }
 
 Tex TextureCache::regionFill(const std::string& name, int drawW, int drawH) {

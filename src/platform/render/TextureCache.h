@@ -124,6 +124,8 @@ class TextureCache {
   // The SVG text behind a key ("" when it cannot be had; warned once).
   const std::string& vectorText(const std::string& key);
   Tex vector(const std::string& key, int drawW, int drawH);
+  // A region's fill and line texts, kept where its pictures are made from them.
+  void keepRegionTexts(const std::string& name, const svg::SvgRegion& r);
 
   SDL_Renderer* renderer_;
   const Assets& assets_;
