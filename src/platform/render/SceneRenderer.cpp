@@ -115,14 +115,30 @@ void SceneRenderer::finishPainting() {
   locked_.clear();
 }
 
+namespace {
+// Threads to paint a backdrop on: up to four, and none but the caller's in the browser,
+// whose build has no threads.
+int paintingBands() {
+#ifdef __EMSCRIPTEN__
+  return 1;
+#else
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+#endif
+}
+}  // namespace
+
 void SceneRenderer::paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h) {
+#ifdef __EMSCRIPTEN__
+  paintBackdropRows(b, pixels, pitch, w, h, 0, h);  // no threads: at once
+#else
   // From a copy of the look: the caller goes on, and may change or end the scene.
   std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
-  int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  int bands = paintingBands();
   for (int i = 0; i < bands; ++i)
     painting_.emplace_back([look, pixels, pitch, w, h, i, bands] {
       paintBackdropRows(*look, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands);
     });
+#endif
 }
 
 void SceneRenderer::paintAhead(const Backdrop& look) {
@@ -528,7 +544,7 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
     pixels = surface->pixels;
     pitch = surface->pitch;
   }
-  int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  int bands = paintingBands();
   if (pixels && !sdl_) {
     // Preparing: in bands on threads of their own, while the caller goes on with the
     // other pieces.
