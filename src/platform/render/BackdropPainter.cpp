@@ -8,6 +8,7 @@
 
 #include "platform/core/ScreenSpace.h"
 #include "platform/parts/Backdrop.h"
+#include "platform/render/Fnv1a.h"
 
 namespace playroom::render {
 
@@ -187,14 +188,6 @@ void hills(Canvas& c, const Backdrop& b) {
   }
 }
 
-template <class T>
-void mixIn(uint64_t& h, const T& v) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &v, sizeof(T));
-  for (unsigned char x : bytes) h = (h ^ x) * 1099511628211ull;  // FNV-1a
-}
-
 }  // namespace
 
 SDL_Surface* paintBackdrop(const Backdrop& b, int w, int h) {
@@ -214,23 +207,23 @@ void paintBackdropRows(const Backdrop& b, void* pixels, int pitch, int w, int h,
 }
 
 uint64_t backdropKey(const Backdrop& b) {
-  uint64_t h = 14695981039346656037ull;
-  mixIn(h, b.skyTop);
-  mixIn(h, b.skyBottom);
-  mixIn(h, b.sun);
-  mixIn(h, b.sunPos);
-  mixIn(h, b.sunRadius);
-  mixIn(h, b.sunColor);
+  uint64_t h = kFnvStart;
+  fnvMixValue(h, b.skyTop);
+  fnvMixValue(h, b.skyBottom);
+  fnvMixValue(h, b.sun);
+  fnvMixValue(h, b.sunPos);
+  fnvMixValue(h, b.sunRadius);
+  fnvMixValue(h, b.sunColor);
   for (const Cloud& c : b.clouds) {
-    mixIn(h, c.pos);
-    mixIn(h, c.scale);
+    fnvMixValue(h, c.pos);
+    fnvMixValue(h, c.scale);
   }
   for (const Hill& hl : b.hills) {
-    mixIn(h, hl.color);
-    mixIn(h, hl.baseY);
-    mixIn(h, hl.amplitude);
-    mixIn(h, hl.wavelength);
-    mixIn(h, hl.phase);
+    fnvMixValue(h, hl.color);
+    fnvMixValue(h, hl.baseY);
+    fnvMixValue(h, hl.amplitude);
+    fnvMixValue(h, hl.wavelength);
+    fnvMixValue(h, hl.phase);
   }
   return h;
 }

@@ -24,6 +24,7 @@
 #include "platform/services/UISystem.h"
 #include "platform/render/BackdropPainter.h"
 #include "platform/render/TexturePieces.h"
+#include "platform/render/Fnv1a.h"
 
 namespace playroom::render {
 
@@ -298,10 +299,8 @@ void SceneRenderer::fill(SDL_Color color, SDL_FRect dst) {
 
 uint64_t SceneRenderer::callKey(const DrawCall& c) {
   // FNV-1a over every value that shows.
-  uint64_t key = 14695981039346656037ull;
-  auto mix = [&](const void* p, size_t n) {
-    for (size_t i = 0; i < n; ++i) key = (key ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
-  };
+  uint64_t key = kFnvStart;
+  auto mix = [&](const void* p, size_t n) { fnvMix(key, p, n); };
   mix(&c.textureId, sizeof c.textureId);
   mix(&c.dst, sizeof c.dst);
   mix(&c.angle, sizeof c.angle);
@@ -360,10 +359,8 @@ void SceneRenderer::drawCall(const DrawCall& c) {
 }
 
 bool SceneRenderer::submit() {
-  uint64_t key = 14695981039346656037ull;
-  auto mix = [&](const void* p, size_t n) {
-    for (size_t i = 0; i < n; ++i) key = (key ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
-  };
+  uint64_t key = kFnvStart;
+  auto mix = [&](const void* p, size_t n) { fnvMix(key, p, n); };
   mix(&box_.scale, sizeof box_.scale);
   mix(&box_.offsetX, sizeof box_.offsetX);
   mix(&box_.offsetY, sizeof box_.offsetY);
