@@ -17,6 +17,7 @@
 #include <locale.h>
 
 #include "platform/core/Scene.h"
+#include "platform/render/ComposedFrame.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
@@ -55,6 +56,13 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   // window spends much of its time waiting for the display server; before it in the
   // browser, which has no threads for us.
   std::unique_ptr<render::SceneRenderer> prepared;
+  // With SDL's software renderer the whole first frame is drawn ahead too, into a
+  // surface, and shown the moment the window is open (a script drives its own frames).
+  render::ComposedFrame composed;
+#ifndef __EMSCRIPTEN__
+  const bool composeFirst = o.script.empty() && !o.fullscreen &&
+                            GameWindow::wantsSoftware(o.renderer, GameWindow::machineHasGpu());
+#endif
   std::exception_ptr failed;
   s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
   // Keeps the C locale on a thread of ours: SDL, opening the window meanwhile, switches
@@ -123,8 +131,14 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
         for (std::thread& t : sharing) t.join();
         for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
         for (auto& h : helpers) prepared->adoptPrepared(*h);
+        if (composeFirst) {
+          // The scene's first frame is played here, as the loop would play it, so that
+          // the frame drawn ahead shows what its scripts do as they start.
+          engine.frame(o.fixedDt ? *o.fixedDt : s->clock_.tick());
+          composed.compose(*prepared, o.width, o.height, [&] { prepared->draw(engine); });
+        }
 #endif
-        prepared->draw(engine);
+        if (!composed.composed()) prepared->draw(engine);
         traceStartup("first frame prepared");
       }
     } catch (...) {
@@ -132,6 +146,9 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
     }
   };
   std::string error;
+  // SDL reads its hints without a lock, and drawing ahead reads this one: set before the
+  // second thread starts (the window sets it again, to the same value).
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 #ifdef __EMSCRIPTEN__
   prepare();
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
@@ -147,6 +164,15 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
     *exitCode = 1;
     return nullptr;
   }
+#ifndef __EMSCRIPTEN__
+  if (composed.show(s->window_.sdlWindow(), s->window_.drawsIntoWindowSurface())) {
+    s->shownSerial_ = engine.scene()->serial();
+    s->firstShown_ = true;
+    traceStartup("scene shown");
+    traceStartup("first frame shown");
+  }
+  composed.handOver(*prepared, s->window_.sdlRenderer());
+#endif
   s->window_.adoptPrepared(std::move(prepared));
   traceStartup("textures made");
   s->clock_.resume();
@@ -206,7 +232,7 @@ bool WindowSession::playFrame() {
   }
   traceAds();
   if (first_) {
-    traceStartup("first frame shown");
+    if (!firstShown_) traceStartup("first frame shown");
     first_ = false;
     sceneCheckDone();
     if (options_.firstFrameExit) return false;

@@ -63,6 +63,7 @@ class WindowSession {
   std::unique_ptr<render::ScenePrefetcher> prefetcher_;  // made after the first frame
   FrameClock clock_;
   bool first_ = true;
+  bool firstShown_ = false;    // the first frame was drawn ahead and shown as the window opened
   uint64_t shownSerial_ = 0;  // the scene of the last frame shown, for the trace
   bool adShown_ = false;       // and the ads seen so far
   size_t droppedSeen_ = 0;

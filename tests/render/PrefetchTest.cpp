@@ -12,6 +12,7 @@
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Camera.h"
 #include "platform/parts/TextLabel.h"
+#include "platform/render/ComposedFrame.h"
 #include "platform/render/ScenePrefetcher.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -36,7 +37,8 @@ void smallScene(Scene& s) {
 
 // One software renderer drawing into its own surface.
 struct Output {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGBA32);
+  explicit Output(Uint32 format = SDL_PIXELFORMAT_RGBA32) : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, format)) {}
+  SDL_Surface* surface;
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   ~Output() {
     SDL_DestroyRenderer(sdl);
@@ -133,6 +135,53 @@ TEST(PreparedPieces, ABackdropPaintedAheadDrawsAsIfPaintedInTheFrame) {
   ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
   EXPECT_EQ(r.backdropCount(), 1u) << "painted again in the frame";
   EXPECT_TRUE(ahead.pixels() == expected);
+}
+
+// A first frame drawn ahead into a surface of its own: copied into the window's, it must
+// be the frame the window draws, and the renderer that drew it must go on drawing that
+// frame in the window (or, when it was not shown, once attached as usual), with every
+// piece it kept a surface for, the backdrop among them, and without making them again.
+TEST(ComposedFrame, ShowsAndHandsOverTheFrameTheWindowWouldDraw) {
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "not shown");
+    TestWorld w("composed");
+    smallScene(*w.scene);
+    // The window's surface: the format a window surface has on a 24-bit X screen.
+    Output alone(SDL_PIXELFORMAT_RGB888), window(SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(alone.sdl && window.sdl);
+    SceneRenderer maker(nullptr, w.engine->assets());
+    maker.prepareBuilt(*w.scene);
+    size_t prepared = maker.textures().pieceCount();
+    // What the scene's scripts show as it starts is made as the frame is drawn.
+    sprite(*w.scene, "Shown at start", "shape:circle", {3, 2, 0}, {1, 1}, {0, 0, 1, 1});
+    std::vector<uint8_t> expected;
+    {
+      SceneRenderer r(alone.sdl, w.engine->assets());
+      ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+      expected = alone.pixels();
+    }
+    ComposedFrame frame;
+    ASSERT_TRUE(frame.compose(maker, 1280, 800, [&] { maker.drawScene(w.scene.get(), nullptr); }));
+    EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
+    if (shown) {
+      ASSERT_TRUE(frame.copyInto(window.surface));
+      EXPECT_TRUE(window.pixels() == expected) << "the frame drawn ahead is another frame";
+      frame.handOver(maker, window.sdl);
+      SDL_FillRect(window.surface, nullptr, 0);  // whatever it shows, the next frame is whole
+      ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
+      EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
+      EXPECT_EQ(maker.backdropCount(), 1u);
+    } else {
+      Output other(SDL_PIXELFORMAT_RGBA32);
+      EXPECT_FALSE(frame.copyInto(other.surface)) << "another format";
+      frame.handOver(maker, window.sdl);  // back to surfaces only
+      EXPECT_EQ(maker.textures().pieceCount(), prepared + 1) << "a piece lost its surface";
+      EXPECT_EQ(maker.backdropCount(), 1u);
+      maker.attachRenderer(window.sdl);
+      ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
+    }
+    EXPECT_TRUE(window.pixels() == expected) << "the pieces moved draw another frame";
+  }
 }
 
 TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/render/Letterbox.h"
+#include "platform/render/OpaqueCore.h"
+#include "platform/render/TextureCache.h"
 #include "platform/window/GameWindow.h"
 
 namespace playroom::render {
@@ -126,6 +129,85 @@ TEST(Shapes, RoundedEveryPixelFollowsItsDistanceToTheBox) {
           ASSERT_NEAR(cov[static_cast<size_t>(y) * w + x], want, 1.0) << w << "x" << h << " corner " << corner << " at " << x << "," << y;
         }
     }
+}
+
+// A tinted shape copied in pieces (its opaque inside filled) must leave the very pixels
+// of the whole copy, wherever it lands and however it is clipped; where it could not,
+// it must refuse and draw nothing.
+TEST(OpaqueCore, SplitCopyDrawsTheWholeCopysPixels) {
+  struct Piece {
+    Shape shape;
+    int w, h, corner;
+  };
+  const Piece pieces[] = {{Shape::Rounded, 240, 184, 46}, {Shape::Rounded, 40, 200, 10}, {Shape::Circle, 64, 64, -1},
+                          {Shape::Rounded, 12, 12, 3}};
+  struct Place {
+    float x, y, scale;
+    bool clipped;
+  };
+  const Place places[] = {{10, 20, 1, false},      {10.6f, 20.3f, 1, false}, {-30.5f, -10.2f, 1, false},
+                          {250, 190, 1, false},    {40, 30, 1, true},        {20, 15, 1.5f, false},
+                          {13.3f, 7.9f, 1.5f, true}};
+  const SDL_Color tint{29, 78, 216, 255};
+  for (const Piece& piece : pieces)
+    for (const Place& place : places)
+      for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(piece.shape) << " " << piece.w << "x" << piece.h
+                                          << " at " << place.x << "," << place.y << " scale " << place.scale
+                                          << (place.clipped ? " clipped" : "") << " format " << SDL_GetPixelFormatName(format));
+        SDL_Surface* shape = TextureCache::shapeSurface(piece.shape, piece.w, piece.h, piece.corner);
+        OpaqueCore core = OpaqueCore::of(shape);
+        ASSERT_TRUE(core.any());
+        std::vector<uint8_t> drawn[2];
+        for (int split = 0; split < 2; ++split) {
+          SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, format);
+          // A background that is not flat, so that any blend that differs shows.
+          for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x)
+              static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + x] =
+                  SDL_MapRGBA(out->format, Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255);
+          SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
+          SDL_Texture* t = SDL_CreateTextureFromSurface(r, shape);
+          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+          SDL_RenderSetScale(r, place.scale, place.scale);
+          if (place.clipped) {
+            SDL_Rect clip{35, 28, 60, 70};
+            SDL_RenderSetClipRect(r, &clip);
+          }
+          SDL_FRect dst{place.x, place.y, piece.w / place.scale, piece.h / place.scale};
+          if (split) ASSERT_TRUE(drawSplit(r, t, core, dst, tint));
+          else SDL_RenderCopyF(r, t, nullptr, &dst);
+          SDL_RenderFlush(r);
+          const auto* p = static_cast<const uint8_t*>(out->pixels);
+          drawn[split].assign(p, p + static_cast<size_t>(out->pitch) * out->h);
+          SDL_DestroyRenderer(r);
+          SDL_FreeSurface(out);
+        }
+        SDL_FreeSurface(shape);
+        EXPECT_TRUE(drawn[0] == drawn[1]);
+      }
+}
+
+TEST(OpaqueCore, RefusesWhatItCannotDrawAlike) {
+  SDL_Surface* shape = TextureCache::shapeSurface(Shape::Rounded, 100, 60, 15);
+  OpaqueCore core = OpaqueCore::of(shape);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, shape);
+  struct Case {
+    const char* what;
+    SDL_FRect dst;
+    SDL_Color color;
+  };
+  const Case cases[] = {{"white: another blend", {0, 0, 100, 60}, {255, 255, 255, 255}},
+                        {"see-through", {0, 0, 100, 60}, {29, 78, 216, 200}},
+                        {"scaled", {0, 0, 101, 60}, {29, 78, 216, 255}}};
+  for (const Case& c : cases) EXPECT_FALSE(drawSplit(r, t, core, c.dst, c.color)) << c.what;
+  EXPECT_FALSE(OpaqueCore::of(TextureCache::shapeSurface(Shape::Ring, 64, 64)).any()) << "a ring has no inside";
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(out);
+  SDL_FreeSurface(shape);
 }
 
 TEST(Letterbox, MapsWindowPointsIntoTheGameFrame) {

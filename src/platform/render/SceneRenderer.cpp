@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -101,8 +102,15 @@ struct SceneRenderer::View {
   Vec2 toScreen(float x, float y) const { return {kW / 2 + (x - cx) * ppu, kH / 2 - (y - cy) * ppu}; }
 };
 
+namespace {
+bool isSoftware(SDL_Renderer* sdl) {
+  SDL_RendererInfo info;
+  return sdl && SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+}  // namespace
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
-    : sdl_(renderer), cache_(renderer, assets, std::move(fonts)) {}
+    : sdl_(renderer), software_(isSoftware(renderer)), cache_(renderer, assets, std::move(fonts)) {}
 
 SceneRenderer::~SceneRenderer() {
   finishPainting();
@@ -177,6 +185,23 @@ void SceneRenderer::release(BackdropPicture& p) {
 }
 
 namespace {
+// The pixels of a backdrop's streaming texture as a surface (null on failure). For a
+// software renderer only, whose lock shows the texture's own pixels.
+SDL_Surface* readBack(SDL_Texture* t, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (s && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < h; ++y)
+      std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
+                  static_cast<const uint8_t*>(pixels) + size_t(y) * pitch, size_t(w) * 4);
+    SDL_UnlockTexture(t);
+    return s;
+  }
+  if (s) SDL_FreeSurface(s);
+  return nullptr;
+}
+
 // A backdrop's texture: streaming RGBA32, the format it is painted in.
 SDL_Texture* backdropTexture(SDL_Renderer* sdl, const SDL_Surface* painted) {
   SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, painted->w, painted->h);
@@ -188,15 +213,28 @@ SDL_Texture* backdropTexture(SDL_Renderer* sdl, const SDL_Surface* painted) {
 }
 }  // namespace
 
-void SceneRenderer::attachRenderer(SDL_Renderer* renderer) {
+void SceneRenderer::attachRenderer(SDL_Renderer* renderer, bool keepSurfaces) {
   finishPainting();
+  bool moving = sdl_ != nullptr && sdl_ != renderer;
   sdl_ = renderer;
-  cache_.attachRenderer(renderer);
-  for (BackdropPicture& p : backdrops_)
+  software_ = isSoftware(renderer);
+  cache_.attachRenderer(renderer, keepSurfaces);
+  for (BackdropPicture& p : backdrops_) {
+    // A backdrop of the other renderer (a software one, whose streaming texture holds
+    // what was painted) is read back rather than painted again.
+    if (moving && p.texture && !p.pending) {
+      p.pending = readBack(p.texture, p.w, p.h);
+      SDL_DestroyTexture(std::exchange(p.texture, nullptr));
+    }
     if (p.pending && sdl_) {
       p.texture = backdropTexture(sdl_, p.pending);
       SDL_FreeSurface(std::exchange(p.pending, nullptr));
     }
+  }
+  backdrops_.erase(std::remove_if(backdrops_.begin(), backdrops_.end(),
+                                  [](const BackdropPicture& p) { return !p.texture && !p.pending; }),
+                   backdrops_.end());
+  if (moving) invalidate();  // the new output shows nothing of what was drawn
 }
 
 void SceneRenderer::adoptPrepared(SceneRenderer& from, bool markMoved, int64_t maxPixels) {
@@ -271,7 +309,7 @@ void SceneRenderer::finish() {
 
 void SceneRenderer::copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend,
                          SDL_FRect uv) {
-  calls_.push_back({t.texture, t.id, dst, angle, flip, color, blend, uv});
+  calls_.push_back({t.texture, t.id, dst, angle, flip, color, blend, uv, t.core});
 }
 
 void SceneRenderer::drawPart(const DrawCall& c) {
@@ -354,8 +392,10 @@ void SceneRenderer::drawCall(const DrawCall& c) {
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   // The plain copy when nothing turns: the software renderer's turning copy goes
   // through a scratch surface even at 0 degrees, several times slower.
-  if (c.angle == 0 && c.flip == 0) SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
-  else SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+  if (c.angle == 0 && c.flip == 0) {
+    if (!software_ || c.blend != SDL_BLENDMODE_BLEND || !drawSplit(sdl_, c.texture, c.core, c.dst, c.color))
+      SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
+  } else SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
 }
 
 bool SceneRenderer::submit() {
@@ -576,7 +616,7 @@ void SceneRenderer::drawBackdrop(const Backdrop& b) {
   if (!p || !p->texture) return;
   // Opaque and pixel for pixel: the cheapest copy a software renderer has.
   SDL_FPoint at = out(0, 0);
-  copy(Tex{p->texture, w, h, nullptr, p->id}, {255, 255, 255, 255}, {at.x, at.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
+  copy(Tex{p->texture, w, h, nullptr, p->id, {}}, {255, 255, 255, 255}, {at.x, at.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
 const std::vector<const GameObject*>& SceneRenderer::drawnObjects(const Scene& scene) {

@@ -68,8 +68,10 @@ class SceneRenderer {
   // A renderer made with a null SDL renderer only prepares: drawing makes the surfaces
   // of every picture and text without drawing. Attaching the real renderer turns them
   // into textures. Used to prepare the first frame off the main thread while the window
-  // opens.
-  void attachRenderer(SDL_Renderer* renderer);
+  // opens. keepSurfaces (TextureCache::attachRenderer) lets a later attach move the
+  // pieces to another renderer, or back to none; the one attached before must then be
+  // a software renderer, whose backdrop textures can be read back.
+  void attachRenderer(SDL_Renderer* renderer, bool keepSurfaces = false);
   // The output size to prepare for (the size the window will open with).
   void setPrepareSize(int w, int h) { prepareW_ = w, prepareH_ = h; }
   // Makes, without drawing, the pictures, texts and backdrop that the first frame of a
@@ -144,6 +146,7 @@ class SceneRenderer {
     SDL_Color color;
     SDL_BlendMode blend;
     SDL_FRect uv{0, 0, 1, 1};
+    OpaqueCore core{};  // the texture's opaque inside, if it has one
   };
   void copy(const Tex& t, SDL_Color color, SDL_FRect dst, float angle, int flip, SDL_BlendMode blend,
             SDL_FRect uv = {0, 0, 1, 1});
@@ -159,6 +162,7 @@ class SceneRenderer {
   bool clipSafe(const DrawCall& c) const;
 
   SDL_Renderer* sdl_;
+  bool software_ = false;  // sdl_ is SDL's software renderer
   TextureCache cache_;
   const AdsOverlay* ads_ = nullptr;
   Letterbox box_;

@@ -66,9 +66,15 @@ FontFiles FontFiles::standard() {
   return f;
 #else
   // Fontconfig knows where this system keeps them; once per process, since a look-up
-  // loads its whole configuration.
+  // loads its whole configuration (10 to 20 ms, the longest step before the first
+  // frame). Where Debian's packages put them, they are taken without asking it.
   static const FontFiles found = [] {
     FontFiles d;
+    auto installed = [](const std::string& file) {
+      std::error_code ec;
+      return std::filesystem::is_regular_file(file, ec);
+    };
+    if (installed(d.bold) && installed(d.regular) && installed(d.emoji)) return d;
     SystemFonts fonts;
     d.bold = fonts.find("Andika", "Bold").value_or(d.bold);
     d.regular = fonts.find("Andika", "Regular").value_or(d.regular);
@@ -175,26 +181,40 @@ TTF_Font* TextureCache::font(const std::string& file, int points) {
   return f;
 }
 
-void TextureCache::attachRenderer(SDL_Renderer* renderer) {
+void TextureCache::attachRenderer(SDL_Renderer* renderer, bool keepSurfaces) {
+  // Textures of another renderer cannot be drawn with this one: each is made again from
+  // the surface kept for it, or dropped (made again when it is next drawn).
+  bool moving = renderer_ != nullptr && renderer_ != renderer;
   renderer_ = renderer;
-  auto convert = [this](auto& m) {
-    for (auto& [k, t] : m)
-      if (t.pending) {
-        SDL_Surface* s = t.pending;
-        t.pending = nullptr;
-        t = upload(s);
-      }
+  // False when the piece is gone.
+  auto attach = [&](Tex& t) {
+    if (!t.pending) {
+      if (!moving || !t.texture) return true;
+      release(t);
+      return false;
+    }
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    OpaqueCore core = t.core;
+    t = upload(std::exchange(t.pending, nullptr), keepSurfaces);
+    t.core = core;
+    return bool(t) || t.pending != nullptr;
   };
-  convert(pictures_);
-  convert(shapes_);
-  convert(texts_);
-  for (auto& [k, art] : vectors_)
-    for (auto& [size, t] : art.sizes)
-      if (t.pending) {
-        SDL_Surface* s = t.pending;
-        t.pending = nullptr;
-        t = upload(s);
+  auto attachAll = [&](auto& m) {
+    for (auto it = m.begin(); it != m.end();) it = attach(it->second) ? std::next(it) : m.erase(it);
+  };
+  attachAll(pictures_);
+  attachAll(shapes_);
+  attachAll(texts_);
+  for (auto& [key, art] : vectors_)
+    for (auto it = art.sizes.begin(); it != art.sizes.end();) {
+      int64_t pixels = int64_t(it->second.w) * it->second.h;
+      if (attach(it->second)) {
+        ++it;
+        continue;
       }
+      vectorPixels_ -= pixels;
+      it = art.sizes.erase(it);
+    }
 }
 
 void TextureCache::adoptPending(TextureCache& from, bool markMoved, int64_t maxPixels) {
@@ -203,11 +223,16 @@ void TextureCache::adoptPending(TextureCache& from, bool markMoved, int64_t maxP
   // piece already (or is full), was dropped.
   auto take = [&](Tex& t, bool wanted) {
     SDL_Surface* s = std::exchange(t.pending, nullptr);
+    OpaqueCore core = t.core;
     // A piece moved out by markMoved keeps its size; its surface went.
-    t = markMoved ? Tex{nullptr, t.w, t.h, nullptr, 0} : Tex{};
-    if (wanted) return upload(s);
-    SDL_FreeSurface(s);
-    return Tex{};
+    t = markMoved ? Tex{nullptr, t.w, t.h, nullptr, 0, {}} : Tex{};
+    if (!wanted) {
+      SDL_FreeSurface(s);
+      return Tex{};
+    }
+    Tex made = upload(s);
+    made.core = core;
+    return made;
   };
   // The maps' own limits hold: past them a piece is made again when it is drawn.
   auto adopt = [&](auto& mine, auto& theirs, size_t limit) {
@@ -257,14 +282,15 @@ size_t TextureCache::pieceCount() const {
   return n;
 }
 
-Tex TextureCache::upload(SDL_Surface* s) {
+Tex TextureCache::upload(SDL_Surface* s, bool keepSurface) {
   Tex t;
   if (!s) return t;
-  if (!renderer_) return {nullptr, s->w, s->h, s};
+  if (!renderer_) return {nullptr, s->w, s->h, s, 0, {}};
   t.texture = SDL_CreateTextureFromSurface(renderer_, s);
   t.w = s->w;
   t.h = s->h;
-  SDL_FreeSurface(s);
+  if (keepSurface && t.texture) t.pending = s;
+  else SDL_FreeSurface(s);
   if (!t.texture) {
     warnOnce(std::string("cannot make a texture: ") + SDL_GetError());
     return {};
@@ -310,7 +336,11 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
     for (auto& [k, t] : shapes_) release(t);
     shapes_.clear();
   }
-  return shapes_[key] = upload(shapeSurface(s, w, h, cornerPx));
+  SDL_Surface* surface = shapeSurface(s, w, h, cornerPx);
+  OpaqueCore core = OpaqueCore::of(surface);
+  Tex t = upload(surface);
+  t.core = core;
+  return shapes_[key] = t;
 }
 
 int TextureCache::sizeStep(int drawH, int full) {

@@ -24,14 +24,15 @@
 
 #include "platform/services/Assets.h"
 #include "platform/core/Math.h"
+#include "platform/render/OpaqueCore.h"
 #include "platform/render/Shapes.h"
 #include "platform/vector/SvgRegion.h"
 
 namespace playroom::render {
 
-// The fonts: Andika and Noto Color Emoji where fontconfig finds them, else where
-// Debian's fonts-sil-andika and fonts-noto-color-emoji install them, or the same file
-// names in the folder PLAYROOM_FONT_DIR names.
+// The fonts: Andika and Noto Color Emoji where Debian's fonts-sil-andika and
+// fonts-noto-color-emoji install them, else where fontconfig finds them, or the same
+// file names in the folder PLAYROOM_FONT_DIR names.
 struct FontFiles {
   std::string bold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
   std::string regular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
@@ -49,9 +50,11 @@ struct FontFiles {
 struct Tex {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
-  // Made before a renderer was attached: the surface waits to become the texture.
+  // Made before a renderer was attached: the surface waits to become the texture (or,
+  // attached with keepSurfaces, stays beside it).
   SDL_Surface* pending = nullptr;
   uint64_t id = 0;  // unique per texture made, so that a reused address is not taken for it
+  OpaqueCore core;  // a shape's opaque inside (none for other pieces)
   explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -102,8 +105,11 @@ class TextureCache {
 
   // A cache made without a renderer (null) keeps surfaces only; attaching the renderer
   // turns them into textures. Start-up uses this to make the first frame's pictures
-  // and texts on a second thread while the window opens.
-  void attachRenderer(SDL_Renderer* renderer);
+  // and texts on a second thread while the window opens. keepSurfaces keeps each
+  // surface beside its texture, so that a later attach to another renderer (or to
+  // none) can make the piece again there; a texture without its surface is dropped
+  // then, and made again when it is drawn.
+  void attachRenderer(SDL_Renderer* renderer, bool keepSurfaces = false);
 
   // Pieces made elsewhere (a cache without a renderer, on another thread) join this
   // cache: every piece of from that waits for a renderer moves over (becoming a
@@ -119,7 +125,7 @@ class TextureCache {
 
  private:
   TTF_Font* font(const std::string& file, int points);
-  Tex upload(SDL_Surface* s);  // frees the surface
+  Tex upload(SDL_Surface* s, bool keepSurface = false);  // frees the surface, or keeps it beside the texture
   void warnOnce(const std::string& what);
   // The SVG text behind a key ("" when it cannot be had; warned once).
   const std::string& vectorText(const std::string& key);

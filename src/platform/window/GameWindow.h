@@ -54,6 +54,8 @@ class GameWindow {
 
   void toggleFullscreen();
   bool softwareRendering() const { return software_; }
+  // SDL's software renderer, drawing straight into the window surface.
+  bool drawsIntoWindowSurface() const { return partial_; }
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return sdl_; }
   render::SceneRenderer* sceneRenderer() const { return scene_.get(); }
