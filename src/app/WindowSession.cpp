@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,9 @@
 
 #include <SDL.h>
 #include <locale.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Scene.h"
 #include "platform/render/ComposedFrame.h"
@@ -24,6 +28,17 @@
 #include "platform/window/QuietDesktop.h"
 
 namespace playroom {
+
+namespace {
+// Start-up's big pieces, freed, leave their pages with the process until the heap is
+// trimmed: without it, what comes next would reuse them only in part, and the process
+// would keep a few MiB more than it uses.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+}  // namespace
 
 bool tracingStartup() {
   static const bool on = std::getenv("PLAYROOM_STARTUP_TRACE") != nullptr;
@@ -113,9 +128,10 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
         // The pictures and texts are shared out to threads: an emoji takes most of a
         // millisecond to draw, and the menu has sixteen. The draw after them makes
         // what is left (the ads' pieces).
-        constexpr int kShares = 3;
+        // Up to six shares: a machine with fewer cores runs some of them one after another.
+        const int shares = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 6u));
         std::vector<std::unique_ptr<render::SceneRenderer>> helpers;
-        for (int i = 1; i < kShares; ++i) {
+        for (int i = 1; i < shares; ++i) {
           helpers.push_back(std::make_unique<render::SceneRenderer>(nullptr, engine.assets()));
           helpers.back()->setPrepareSize(o.width, o.height);
         }
@@ -123,11 +139,11 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
         // made before the threads start, each thread finds it complete.
         SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
         std::vector<std::thread> sharing;
-        for (int i = 1; i < kShares; ++i)
+        for (int i = 1; i < shares; ++i)
           sharing.emplace_back([&, i] {
-            inCLocale([&] { helpers[static_cast<size_t>(i - 1)]->prepareBuilt(*engine.scene(), false, i, kShares); });
+            inCLocale([&] { helpers[static_cast<size_t>(i - 1)]->prepareBuilt(*engine.scene(), false, i, shares); });
           });
-        prepared->prepareBuilt(*engine.scene(), true, 0, kShares);
+        prepared->prepareBuilt(*engine.scene(), true, 0, shares);
         for (std::thread& t : sharing) t.join();
         for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
         for (auto& h : helpers) prepared->adoptPrepared(*h);
@@ -171,9 +187,10 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
     traceStartup("scene shown");
     traceStartup("first frame shown");
   }
-  composed.handOver(*prepared, s->window_.sdlRenderer());
+  composed.release();
 #endif
   s->window_.adoptPrepared(std::move(prepared));
+  releaseFreedMemory();  // the frame drawn ahead and the surfaces behind the textures
   traceStartup("textures made");
   s->clock_.resume();
   return s;
@@ -183,6 +200,7 @@ void WindowSession::sceneCheckDone() {
   if (!check_) return;
   check_->wait();
   check_.reset();
+  releaseFreedMemory();  // every scene it built
   traceStartup("scenes checked");
 }
 

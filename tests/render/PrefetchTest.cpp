@@ -138,50 +138,39 @@ TEST(PreparedPieces, ABackdropPaintedAheadDrawsAsIfPaintedInTheFrame) {
 }
 
 // A first frame drawn ahead into a surface of its own: copied into the window's, it must
-// be the frame the window draws, and the renderer that drew it must go on drawing that
-// frame in the window (or, when it was not shown, once attached as usual), with every
-// piece it kept a surface for, the backdrop among them, and without making them again.
-TEST(ComposedFrame, ShowsAndHandsOverTheFrameTheWindowWouldDraw) {
-  for (bool shown : {true, false}) {
-    SCOPED_TRACE(shown ? "shown" : "not shown");
-    TestWorld w("composed");
-    smallScene(*w.scene);
-    // The window's surface: the format a window surface has on a 24-bit X screen.
-    Output alone(SDL_PIXELFORMAT_RGB888), window(SDL_PIXELFORMAT_RGB888);
-    ASSERT_TRUE(alone.sdl && window.sdl);
-    SceneRenderer maker(nullptr, w.engine->assets());
-    maker.prepareBuilt(*w.scene);
-    size_t prepared = maker.textures().pieceCount();
-    // What the scene's scripts show as it starts is made as the frame is drawn.
-    sprite(*w.scene, "Shown at start", "shape:circle", {3, 2, 0}, {1, 1}, {0, 0, 1, 1});
-    std::vector<uint8_t> expected;
-    {
-      SceneRenderer r(alone.sdl, w.engine->assets());
-      ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
-      expected = alone.pixels();
-    }
-    ComposedFrame frame;
-    ASSERT_TRUE(frame.compose(maker, 1280, 800, [&] { maker.drawScene(w.scene.get(), nullptr); }));
-    EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
-    if (shown) {
-      ASSERT_TRUE(frame.copyInto(window.surface));
-      EXPECT_TRUE(window.pixels() == expected) << "the frame drawn ahead is another frame";
-      frame.handOver(maker, window.sdl);
-      SDL_FillRect(window.surface, nullptr, 0);  // whatever it shows, the next frame is whole
-      ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
-      EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
-      EXPECT_EQ(maker.backdropCount(), 1u);
-    } else {
-      Output other(SDL_PIXELFORMAT_RGBA32);
-      EXPECT_FALSE(frame.copyInto(other.surface)) << "another format";
-      frame.handOver(maker, window.sdl);  // back to surfaces only
-      EXPECT_EQ(maker.textures().pieceCount(), prepared + 1) << "a piece lost its surface";
-      EXPECT_EQ(maker.backdropCount(), 1u);
-      maker.attachRenderer(window.sdl);
-      ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
-    }
-    EXPECT_TRUE(window.pixels() == expected) << "the pieces moved draw another frame";
+// be the frame the window draws, and the renderer that drew it must be left with every
+// piece as a surface (the backdrop among them, and what the frame still lacked), so
+// that, attached to the window's renderer, it draws that frame without making any again.
+TEST(ComposedFrame, ShowsTheFrameTheWindowWouldDrawAndKeepsEveryPiece) {
+  TestWorld w("composed");
+  smallScene(*w.scene);
+  // The window's surface: the format a window surface has on a 24-bit X screen.
+  Output alone(SDL_PIXELFORMAT_RGB888), window(SDL_PIXELFORMAT_RGB888), other(SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(alone.sdl && window.sdl && other.sdl);
+  SceneRenderer maker(nullptr, w.engine->assets());
+  maker.prepareBuilt(*w.scene);
+  size_t prepared = maker.textures().pieceCount();
+  // What the scene's scripts show as it starts is made as the frame is drawn.
+  sprite(*w.scene, "Shown at start", "shape:circle", {3, 2, 0}, {1, 1}, {0, 0, 1, 1});
+  std::vector<uint8_t> expected;
+  {
+    SceneRenderer r(alone.sdl, w.engine->assets());
+    ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+    expected = alone.pixels();
   }
+  ComposedFrame frame;
+  ASSERT_TRUE(frame.compose(maker, 1280, 800, [&] { maker.drawScene(w.scene.get(), nullptr); }));
+  EXPECT_FALSE(frame.copyInto(other.surface)) << "a surface of another format";
+  ASSERT_TRUE(frame.copyInto(window.surface));
+  EXPECT_TRUE(window.pixels() == expected) << "the frame drawn ahead is another frame";
+  frame.release();
+  EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
+  EXPECT_EQ(maker.backdropCount(), 1u);
+  maker.attachRenderer(window.sdl);
+  SDL_FillRect(window.surface, nullptr, 0);
+  ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
+  EXPECT_EQ(maker.textures().pieceCount(), prepared + 1) << "a piece was made again";
+  EXPECT_TRUE(window.pixels() == expected) << "the pieces kept draw another frame";
 }
 
 TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {

@@ -14,25 +14,25 @@ constexpr Uint32 kUsualWindowFormat = SDL_PIXELFORMAT_RGB888;
 ComposedFrame::~ComposedFrame() { release(); }
 
 void ComposedFrame::release() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);  // its textures with it
   if (surface_) SDL_FreeSurface(surface_);
-  renderer_ = nullptr;
   surface_ = nullptr;
-  shown_ = false;
 }
 
 bool ComposedFrame::compose(SceneRenderer& r, int w, int h, const std::function<void()>& draw) {
   release();
   draw();  // makes, as surfaces, what the frame still lacks: kept for the window
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kUsualWindowFormat);
-  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-  if (!renderer_) {
+  SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!renderer) {
     release();
     return false;
   }
-  r.attachRenderer(renderer_, true);
+  r.attachRenderer(renderer, true);
   draw();
-  SDL_RenderFlush(renderer_);
+  SDL_RenderFlush(renderer);
+  // Back to surfaces only: the textures drawn with go now, not once the window is open.
+  r.attachRenderer(nullptr);
+  SDL_DestroyRenderer(renderer);
   return true;
 }
 
@@ -42,20 +42,12 @@ bool ComposedFrame::show(SDL_Window* window, bool windowIsSoftware) {
   return windowIsSoftware && copyInto(SDL_GetWindowSurface(window)) && SDL_UpdateWindowSurface(window) == 0;
 }
 
-bool ComposedFrame::copyInto(SDL_Surface* target) {
-  if (!renderer_ || !target || target->w != surface_->w || target->h != surface_->h ||
+bool ComposedFrame::copyInto(SDL_Surface* target) const {
+  if (!surface_ || !target || target->w != surface_->w || target->h != surface_->h ||
       target->format->format != surface_->format->format)
     return false;
   SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-  shown_ = SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
-  return shown_;
-}
-
-void ComposedFrame::handOver(SceneRenderer& r, SDL_Renderer* windowRenderer) {
-  if (!renderer_) return;
-  // Before the surface's renderer goes: its textures go with it.
-  r.attachRenderer(shown_ ? windowRenderer : nullptr);
-  release();
+  return SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
 }
 
 }  // namespace playroom::render

@@ -23,7 +23,12 @@ constexpr int64_t kMaxPiecePixels = 256 * 256;
 
 ScenePrefetcher::ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config)
     : engine_(registry, config, ads_, audio_),
-      maker_(std::make_unique<SceneRenderer>(nullptr, engine_.assets())),
+      maker_([this] {
+        // What would be dropped when taken over is not made at all.
+        auto m = std::make_unique<SceneRenderer>(nullptr, engine_.assets());
+        m->textures().setPieceLimit(kMaxPiecePixels);
+        return m;
+      }()),
       thread_([this] { run(); }) {}
 
 ScenePrefetcher::~ScenePrefetcher() {

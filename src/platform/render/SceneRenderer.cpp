@@ -220,15 +220,16 @@ void SceneRenderer::attachRenderer(SDL_Renderer* renderer, bool keepSurfaces) {
   software_ = isSoftware(renderer);
   cache_.attachRenderer(renderer, keepSurfaces);
   for (BackdropPicture& p : backdrops_) {
-    // A backdrop of the other renderer (a software one, whose streaming texture holds
-    // what was painted) is read back rather than painted again.
-    if (moving && p.texture && !p.pending) {
-      p.pending = readBack(p.texture, p.w, p.h);
+    if (moving && p.texture) {
+      // A backdrop of the other renderer (a software one, whose streaming texture holds
+      // what was painted) is read back, when its surface was not kept, rather than
+      // painted again.
+      if (!p.pending) p.pending = readBack(p.texture, p.w, p.h);
       SDL_DestroyTexture(std::exchange(p.texture, nullptr));
     }
     if (p.pending && sdl_) {
       p.texture = backdropTexture(sdl_, p.pending);
-      SDL_FreeSurface(std::exchange(p.pending, nullptr));
+      if (!keepSurfaces) SDL_FreeSurface(std::exchange(p.pending, nullptr));
     }
   }
   backdrops_.erase(std::remove_if(backdrops_.begin(), backdrops_.end(),

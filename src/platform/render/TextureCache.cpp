@@ -330,6 +330,7 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
     w = q(drawW);
     h = q(drawH);
   }
+  if (int64_t(w) * h > pieceLimit_) return {};
   auto key = std::make_tuple(static_cast<int>(s), w, h, cornerPx);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
   if (shapes_.size() >= kMaxShapes) {
@@ -429,6 +430,7 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
   // texture within a few pixels, so a step costs no sharpness.
   auto q = [](int v) { return std::clamp((std::max(v, 1) + 3) / 4 * 4, 4, kMaxRasterSide); };
   std::pair<int, int> size{q(drawW), q(drawH)};
+  if (int64_t(size.first) * size.second > pieceLimit_) return {};
   VectorArt& art = vectors_[key];
   for (size_t i = 0; i < art.sizes.size(); ++i)
     if (art.sizes[i].first == size) {

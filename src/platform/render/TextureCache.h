@@ -120,6 +120,9 @@ class TextureCache {
   // thread alone for the time of the call. maxPixels: pieces bigger than this are
   // dropped as if this cache had them.
   void adoptPending(TextureCache& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
+  // For a cache that only prepares: shapes and vector pictures bigger than this are not
+  // made at all (they would be dropped when taken over: TextureCache::adoptPending).
+  void setPieceLimit(int64_t maxPixels) { pieceLimit_ = maxPixels; }
   // Pieces kept, for tests: pictures, shapes, texts and vector sizes.
   size_t pieceCount() const;
 
@@ -137,6 +140,7 @@ class TextureCache {
   const Assets& assets_;
   FontFiles fonts_;
   bool ttfStarted_ = false;
+  int64_t pieceLimit_ = INT64_MAX;
   uint64_t made_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;  // by file (size 0)
   std::map<TTF_Font*, int> fontSizes_;                            // the size each is set to
