@@ -128,25 +128,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
         // The pictures and texts are shared out to threads: an emoji takes most of a
         // millisecond to draw, and the menu has sixteen. The draw after them makes
         // what is left (the ads' pieces).
-        // Up to six shares: a machine with fewer cores runs some of them one after another.
-        const int shares = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 6u));
-        std::vector<std::unique_ptr<render::SceneRenderer>> helpers;
-        for (int i = 1; i < shares; ++i) {
-          helpers.push_back(std::make_unique<render::SceneRenderer>(nullptr, engine.assets()));
-          helpers.back()->setPrepareSize(o.width, o.height);
-        }
-        // SDL keeps one description per pixel format, shared by every surface of it:
-        // made before the threads start, each thread finds it complete.
-        SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
-        std::vector<std::thread> sharing;
-        for (int i = 1; i < shares; ++i)
-          sharing.emplace_back([&, i] {
-            inCLocale([&] { helpers[static_cast<size_t>(i - 1)]->prepareBuilt(*engine.scene(), false, i, shares); });
-          });
-        prepared->prepareBuilt(*engine.scene(), true, 0, shares);
-        for (std::thread& t : sharing) t.join();
-        for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
-        for (auto& h : helpers) prepared->adoptPrepared(*h);
+        prepared->prepareShared(*engine.scene(), true, render::SceneRenderer::defaultShares(), inCLocale);
         if (composeFirst) {
           // The scene's first frame is played here, as the loop would play it, so that
           // the frame drawn ahead shows what its scripts do as they start.
@@ -228,6 +210,9 @@ bool WindowSession::playFrame() {
     // hide, place and fill as they start is not done yet. Its first frame runs at once,
     // so that the first frame shown is the complete scene.
     engine_.frame(options_.fixedDt ? *options_.fixedDt : clock_.tick());
+    // Its pictures and texts are made on threads, not one after another as it is drawn.
+    if (window_.sceneRenderer() && engine_.scene())
+      window_.sceneRenderer()->prepareShared(*engine_.scene(), false, render::SceneRenderer::defaultShares());
   }
   if (window_.present(engine_)) {
     stillFrames_ = 0;

@@ -75,6 +75,17 @@ Vec2 scrollOf(const GameObject& o) {
 
 bool drawsSomething(const GameObject& o) { return o.part<Sprite>() || o.part<UIImage>() || o.part<TextLabel>(); }
 
+// What an object shows, as a number: objects that show the same picture or text fall in
+// the same share of a shared preparing, so that no two shares make the same piece.
+uint64_t lookKey(const GameObject& o) {
+  uint64_t key = kFnvStart;
+  auto mix = [&](const std::string& text) { fnvMix(key, text.data(), text.size()); };
+  if (const Sprite* s = o.part<Sprite>()) mix(s->picture.image);
+  if (const UIImage* i = o.part<UIImage>()) mix(i->picture.image);
+  if (const TextLabel* l = o.part<TextLabel>()) mix(l->text);
+  return key;
+}
+
 int drawOrder(const GameObject& o) {
   const Sprite* s = o.part<Sprite>();
   return s ? s->order : 0;
@@ -669,18 +680,60 @@ void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop, int part
   const Camera* cam = nullptr;
   std::vector<const Backdrop*> backdrops;
   std::vector<const GameObject*> objects;
-  int index = 0;
   // Scene order, as the lists of parts in play will hold them.
   scene.forEach([&](const GameObject& o) {
     if (!o.activeInScene()) return;
     if (const Camera* c = o.part<Camera>(); c && !cam) cam = c;
     if (const Backdrop* b = o.part<Backdrop>()) backdrops.push_back(b);
-    if (drawsSomething(o) && index++ % std::max(parts, 1) == part) objects.push_back(&o);
+    if (drawsSomething(o) && (parts <= 1 || lookKey(o) % static_cast<uint64_t>(parts) == static_cast<uint64_t>(part)))
+      objects.push_back(&o);
   });
   if (withBackdrop)
     for (const Backdrop* b : backdrops) drawBackdrop(*b);
   drawObjects(objects, View::of(cam));
   calls_.clear();
+}
+
+int SceneRenderer::defaultShares() {
+#ifdef __EMSCRIPTEN__
+  return 1;
+#else
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 6u));
+#endif
+}
+
+void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int shares,
+                                  const std::function<void(const std::function<void()>&)>& wrap) {
+#ifdef __EMSCRIPTEN__
+  shares = 1;
+#endif
+  shares = std::max(shares, 1);
+  int w = prepareW_, h = prepareH_;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
+  std::vector<std::unique_ptr<SceneRenderer>> helpers;
+  for (int i = 0; i < shares; ++i) {
+    helpers.push_back(std::make_unique<SceneRenderer>(nullptr, cache_.assets(), cache_.fonts()));
+    helpers.back()->setPrepareSize(w, h);
+    helpers.back()->cache_.skipWhatIsIn(&cache_);
+  }
+  auto share = [&](int i) {
+    auto work = [&] { helpers[static_cast<size_t>(i)]->prepareBuilt(scene, withBackdrop && i == 0, i, shares); };
+    if (wrap && i > 0) wrap(work);
+    else work();
+  };
+#ifndef __EMSCRIPTEN__
+  // SDL keeps one description per pixel format, shared by every surface of it: made
+  // before the threads start, each thread finds it complete.
+  SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
+  std::vector<std::thread> threads;
+  for (int i = 1; i < shares; ++i) threads.emplace_back(share, i);
+#endif
+  share(0);
+#ifndef __EMSCRIPTEN__
+  for (std::thread& t : threads) t.join();
+  for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
+#endif
+  for (auto& helper : helpers) adoptPrepared(*helper);
 }
 
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {

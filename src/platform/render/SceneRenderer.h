@@ -10,6 +10,7 @@
 // through the main camera, sized in world units.
 #include <SDL.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -79,9 +80,19 @@ class SceneRenderer {
   // every object whose flags are on, through its first camera. What scripts change as
   // they wake is made when it is drawn. For preparing a scene before it is needed;
   // without its backdrop, the biggest piece of all, when memory counts more. part of
-  // parts: only every parts-th object from the part-th on, so that several renderers
-  // on several threads can share the work (the scene is only read).
+  // parts: only the objects whose picture or text falls in that share (the same ones
+  // always together), so that several renderers on several threads can share the work
+  // without making a piece twice (the scene is only read).
   void prepareBuilt(const Scene& scene, bool withBackdrop = true, int part = 0, int parts = 1);
+  // prepareBuilt shared out to renderers that only prepare, one per share, on threads of
+  // their own (the calling thread takes the first share), their pieces then joining
+  // this one; what this one has is not made again. Meanwhile this renderer is only
+  // read. wrap runs the work of each thread started (start-up keeps the C locale there). The
+  // browser, without threads, prepares on the calling thread alone.
+  void prepareShared(const Scene& scene, bool withBackdrop, int shares,
+                     const std::function<void(const std::function<void()>&)>& wrap = nullptr);
+  // The shares for prepareShared: up to six, as the machine has cores.
+  static int defaultShares();
   // The pieces a renderer that only prepares made join this one, which keeps what it
   // has (TextureCache::adoptPending). markMoved: from keeps the sizes of what it gave,
   // so that it does not make those again. maxPixels: pieces bigger than this are

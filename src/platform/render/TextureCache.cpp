@@ -333,6 +333,7 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
   if (int64_t(w) * h > pieceLimit_) return {};
   auto key = std::make_tuple(static_cast<int>(s), w, h, cornerPx);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+  if (known_ && known_->shapes_.count(key)) return {};
   if (shapes_.size() >= kMaxShapes) {
     for (auto& [k, t] : shapes_) release(t);
     shapes_.clear();
@@ -381,6 +382,7 @@ Tex TextureCache::glyph(const std::string& utf8, int drawH) {
   int h = sizeStep(drawH, kGlyphPoints * 124 / 100);
   std::string key = "glyph:" + utf8 + "@" + std::to_string(h);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (known_ && known_->pictures_.count(key)) return {};
   return pictures_[key] = upload(glyphSurface(utf8, h * 100 / 124));
 }
 
@@ -388,12 +390,14 @@ Tex TextureCache::emoji(const std::string& utf8, int drawH) {
   int h = sizeStep(drawH, kEmojiBitmapHeight);
   std::string key = "emoji:" + utf8 + "@" + std::to_string(h);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (known_ && known_->pictures_.count(key)) return {};
   return pictures_[key] = upload(emojiSurface(utf8, h < kEmojiBitmapHeight ? h : 0));
 }
 
 Tex TextureCache::file(const std::string& relative) {
   std::string key = "file:" + relative;
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (known_ && known_->pictures_.count(key)) return {};
   SDL_Surface* s = nullptr;
   if (auto path = assets_.find(relative)) {
     std::string why;
@@ -437,6 +441,12 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
       if (i > 0) std::rotate(art.sizes.begin(), art.sizes.begin() + static_cast<long>(i), art.sizes.begin() + static_cast<long>(i) + 1);
       return art.sizes.front().second;
     }
+  if (known_) {
+    auto it = known_->vectors_.find(key);
+    if (it != known_->vectors_.end() &&
+        std::any_of(it->second.sizes.begin(), it->second.sizes.end(), [&](const auto& e) { return e.first == size; }))
+      return {};
+  }
   const std::string& text = vectorText(key);
   if (text.empty()) return {};
   std::string why;
@@ -540,6 +550,7 @@ Tex TextureCache::text(const std::string& utf8, int pixelSize, bool bold, Color 
   uint32_t rgbaKey = uint32_t(byte(c.r)) << 24 | uint32_t(byte(c.g)) << 16 | uint32_t(byte(c.b)) << 8 | byte(c.a);
   auto key = std::make_tuple(utf8, pixelSize, bold, rgbaKey);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+  if (known_ && known_->texts_.count(key)) return {};
   if (texts_.size() >= kMaxTexts) {
     for (auto& [k, t] : texts_) release(t);
     texts_.clear();

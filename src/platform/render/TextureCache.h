@@ -100,6 +100,9 @@ class TextureCache {
   // a frame; never above the full size.
   static int sizeStep(int drawH, int full);
 
+  const Assets& assets() const { return assets_; }
+  const FontFiles& fonts() const { return fonts_; }
+
   // Drops every texture (e.g. when the renderer's textures were lost).
   void clear();
 
@@ -123,6 +126,9 @@ class TextureCache {
   // For a cache that only prepares: shapes and vector pictures bigger than this are not
   // made at all (they would be dropped when taken over: TextureCache::adoptPending).
   void setPieceLimit(int64_t maxPixels) { pieceLimit_ = maxPixels; }
+  // For a cache that only prepares for another (null: none): what that one has is not
+  // made. It is only read, and must not change meanwhile.
+  void skipWhatIsIn(const TextureCache* other) { known_ = other; }
   // Pieces kept, for tests: pictures, shapes, texts and vector sizes.
   size_t pieceCount() const;
 
@@ -141,6 +147,7 @@ class TextureCache {
   FontFiles fonts_;
   bool ttfStarted_ = false;
   int64_t pieceLimit_ = INT64_MAX;
+  const TextureCache* known_ = nullptr;
   uint64_t made_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;  // by file (size 0)
   std::map<TTF_Font*, int> fontSizes_;                            // the size each is set to
