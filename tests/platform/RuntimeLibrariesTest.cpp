@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sound and pictures through SDL_mixer and SDL_image opened while the game runs. This
+// test binary links neither library, so each call below goes through the opened one.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/MixerLibrary.h"
+#include "platform/render/ImageFiles.h"
+#include "platform/render/ImageLibrary.h"
+
+namespace playroom {
+namespace {
+
+TEST(RuntimeLibraries, ASoundPlaysThroughTheOpenedMixer) {
+  // SDL's dummy driver: a device with no speaker, on any machine. Set here because
+  // the environment that ctest hands the unit tests keeps only the video driver.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudio audio;
+  ASSERT_TRUE(audio.open());
+  const MixerLibrary* mix = mixerLibrary();
+  ASSERT_NE(mix, nullptr);
+  EXPECT_EQ(mix->playing(-1), 0);
+  audio.play(PLAYROOM_GENERATED_DIR "/sounds/effects/cheer.ogg", 0.5f);
+  EXPECT_EQ(mix->playing(-1), 1);
+  EXPECT_EQ(mix->volume(0, -1), MIX_MAX_VOLUME / 2);
+  // A clip that cannot be read plays nothing and stops nothing.
+  audio.play(PLAYROOM_GENERATED_DIR "/sounds/effects/no-such-clip.ogg", 1.0f);
+  EXPECT_EQ(mix->playing(-1), 1);
+}
+
+TEST(RuntimeLibraries, APictureIsWrittenReadAndRasterisedThroughTheOpenedLibrary) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> dot(
+      SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  ASSERT_TRUE(dot);
+  SDL_FillRect(dot.get(), nullptr, SDL_MapRGBA(dot->format, 200, 40, 10, 255));
+  std::filesystem::path png = std::filesystem::temp_directory_path() / "playroom_runtime_libraries.png";
+  std::string why;
+  ASSERT_TRUE(render::savePng(dot.get(), png, &why)) << why;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> back(render::loadImage(png, &why), SDL_FreeSurface);
+  std::filesystem::remove(png);
+  ASSERT_TRUE(back) << why;
+  EXPECT_EQ(back->w, 3);
+  EXPECT_EQ(back->h, 2);
+  Uint8 r, g, b;
+  SDL_LockSurface(back.get());
+  SDL_GetRGB(*static_cast<Uint32*>(back->pixels), back->format, &r, &g, &b);
+  SDL_UnlockSurface(back.get());
+  EXPECT_EQ(r, 200);
+  EXPECT_EQ(g, 40);
+  EXPECT_EQ(b, 10);
+
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> svg(
+      render::rasteriseSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 1"><rect width="2" height="1" fill="#00ff00"/></svg>)",
+                           40, 40, &why),
+      SDL_FreeSurface);
+  ASSERT_TRUE(svg) << why;
+  EXPECT_EQ(svg->w, 40);
+  EXPECT_EQ(svg->h, 20);  // its proportions kept
+}
+
+// A library that is not there, or one without the functions (an unrelated or too old
+// one), is a clear failure, not a crash at the first call.
+TEST(RuntimeLibraries, AMissingOrWrongLibraryIsAClearFailure) {
+  struct Case {
+    const char* file;
+    const char* mixerSays;
+    const char* imageSays;
+  };
+  for (const Case& c : {
+           Case{"libplayroom-no-such-library.so.0", "libplayroom-no-such-library.so.0", "libplayroom-no-such-library.so.0"},
+           Case{"libSDL2-2.0.so.0", "libSDL2-2.0.so.0 has no function Mix_OpenAudio",
+                "libSDL2-2.0.so.0 has no function IMG_LoadTyped_RW"},
+       }) {
+    SCOPED_TRACE(c.file);
+    std::string mixerError, imageError;
+    EXPECT_FALSE(loadMixerLibrary(c.file, &mixerError));
+    EXPECT_NE(mixerError.find(c.mixerSays), std::string::npos) << mixerError;
+    EXPECT_FALSE(render::loadImageLibrary(c.file, &imageError));
+    EXPECT_NE(imageError.find(c.imageSays), std::string::npos) << imageError;
+  }
+}
+
+}  // namespace
+}  // namespace playroom
