@@ -79,7 +79,6 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
                             GameWindow::wantsSoftware(o.renderer, GameWindow::machineHasGpu());
 #endif
   std::exception_ptr failed;
-  s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
   // Keeps the C locale on a thread of ours: SDL, opening the window meanwhile, switches
   // the process's locale to the user's and back (for the X input method).
   auto inCLocale = [](auto&& f) {
@@ -171,6 +170,10 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   }
   composed.release();
 #endif
+  // The check of every scene starts once the window is open: beside the opening it
+  // made that take half as long again (the two compete for the machine's memory and
+  // caches). It is done before play goes past the first frame (sceneCheckDone).
+  s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
   s->window_.adoptPrepared(std::move(prepared));
   releaseFreedMemory();  // the frame drawn ahead and the surfaces behind the textures
   traceStartup("textures made");

@@ -42,8 +42,8 @@ class WindowSession {
 
  private:
   WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config);
-  // The check of every scene, started as the window opens, must be done before the
-  // script runs or play goes on past the first frame (throws its SceneError).
+  // The check of every scene, started once the window is open, must be done before
+  // the script runs or play goes on past the first frame (throws its SceneError).
   void sceneCheckDone();
   // Traces an interstitial coming up and each request the pacing dropped.
   void traceAds();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks every scene of the data folder (Engine::checkAllScenes) on a thread of its own
-// while the window opens and the first frame is made, so that a broken install is
-// found at start without making the start slower. The check has an engine of its own;
+// while the first frames are shown, so that a broken install is found at start without
+// making the start slower. The check has an engine of its own;
 // the scenes it built end on the thread that waits, since a scene's end touches the
 // scripts' static state. The browser build has no threads for it: there the check runs
 // when it is waited for (after the first frame).
