@@ -204,7 +204,9 @@ TEST(OpaqueCore, RefusesWhatItCannotDrawAlike) {
                         {"see-through", {0, 0, 100, 60}, {29, 78, 216, 200}},
                         {"scaled", {0, 0, 101, 60}, {29, 78, 216, 255}}};
   for (const Case& c : cases) EXPECT_FALSE(drawSplit(r, t, core, c.dst, c.color)) << c.what;
-  EXPECT_FALSE(OpaqueCore::of(TextureCache::shapeSurface(Shape::Ring, 64, 64)).any()) << "a ring has no inside";
+  SDL_Surface* ring = TextureCache::shapeSurface(Shape::Ring, 64, 64);
+  EXPECT_FALSE(OpaqueCore::of(ring).any()) << "a ring has no inside";
+  SDL_FreeSurface(ring);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(out);
   SDL_FreeSurface(shape);
