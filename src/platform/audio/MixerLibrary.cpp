@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/MixerLibrary.h"
 
-#ifndef __EMSCRIPTEN__
 #include "platform/services/SharedLibrary.h"
-#endif
 
 namespace playroom {
 
@@ -31,19 +29,6 @@ std::optional<MixerLibrary> loadMixerLibrary(const char* file, std::string* erro
 }
 #endif
 
-const MixerLibrary* mixerLibrary(std::string* error) {
-  struct Loaded {
-    std::optional<MixerLibrary> table;
-    std::string error;
-  };
-  // A function-local static: the first caller loads it, any others wait for that.
-  static const Loaded loaded = [] {
-    Loaded l;
-    l.table = loadMixerLibrary(kMixerLibraryFile, &l.error);
-    return l;
-  }();
-  if (!loaded.table && error) *error = loaded.error;
-  return loaded.table ? &*loaded.table : nullptr;
-}
+const MixerLibrary* mixerLibrary(std::string* error) { return loadedOnce(kMixerLibraryFile, &loadMixerLibrary, error); }
 
 }  // namespace playroom

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/render/ImageLibrary.h"
 
-#ifndef __EMSCRIPTEN__
 #include "platform/services/SharedLibrary.h"
-#endif
 
 namespace playroom::render {
 
@@ -25,19 +23,6 @@ std::optional<ImageLibrary> loadImageLibrary(const char* file, std::string* erro
 }
 #endif
 
-const ImageLibrary* imageLibrary(std::string* error) {
-  struct Loaded {
-    std::optional<ImageLibrary> table;
-    std::string error;
-  };
-  // A function-local static: the first caller loads it, any others wait for that.
-  static const Loaded loaded = [] {
-    Loaded l;
-    l.table = loadImageLibrary(kImageLibraryFile, &l.error);
-    return l;
-  }();
-  if (!loaded.table && error) *error = loaded.error;
-  return loaded.table ? &*loaded.table : nullptr;
-}
+const ImageLibrary* imageLibrary(std::string* error) { return loadedOnce(kImageLibraryFile, &loadImageLibrary, error); }
 
 }  // namespace playroom::render

@@ -196,23 +196,6 @@ void SceneRenderer::release(BackdropPicture& p) {
 }
 
 namespace {
-// The pixels of a backdrop's streaming texture as a surface (null on failure). For a
-// software renderer only, whose lock shows the texture's own pixels.
-SDL_Surface* readBack(SDL_Texture* t, int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (s && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-    for (int y = 0; y < h; ++y)
-      std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
-                  static_cast<const uint8_t*>(pixels) + size_t(y) * pitch, size_t(w) * 4);
-    SDL_UnlockTexture(t);
-    return s;
-  }
-  if (s) SDL_FreeSurface(s);
-  return nullptr;
-}
-
 // A backdrop's texture: streaming RGBA32, the format it is painted in.
 SDL_Texture* backdropTexture(SDL_Renderer* sdl, const SDL_Surface* painted) {
   SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, painted->w, painted->h);
@@ -231,13 +214,9 @@ void SceneRenderer::attachRenderer(SDL_Renderer* renderer, bool keepSurfaces) {
   software_ = isSoftware(renderer);
   cache_.attachRenderer(renderer, keepSurfaces);
   for (BackdropPicture& p : backdrops_) {
-    if (moving && p.texture) {
-      // A backdrop of the other renderer (a software one, whose streaming texture holds
-      // what was painted) is read back, when its surface was not kept, rather than
-      // painted again.
-      if (!p.pending) p.pending = readBack(p.texture, p.w, p.h);
-      SDL_DestroyTexture(std::exchange(p.texture, nullptr));
-    }
+    // A texture of the other renderer goes; without its surface kept, the backdrop is
+    // painted again when it is next drawn.
+    if (moving && p.texture) SDL_DestroyTexture(std::exchange(p.texture, nullptr));
     if (p.pending && sdl_) {
       p.texture = backdropTexture(sdl_, p.pending);
       if (!keepSurfaces) SDL_FreeSurface(std::exchange(p.pending, nullptr));

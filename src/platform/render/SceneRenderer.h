@@ -69,9 +69,8 @@ class SceneRenderer {
   // A renderer made with a null SDL renderer only prepares: drawing makes the surfaces
   // of every picture and text without drawing. Attaching the real renderer turns them
   // into textures. Used to prepare the first frame off the main thread while the window
-  // opens. keepSurfaces (TextureCache::attachRenderer) lets a later attach move the
-  // pieces to another renderer, or back to none; the one attached before must then be
-  // a software renderer, whose backdrop textures can be read back.
+  // opens. keepSurfaces (TextureCache::attachRenderer, and the same for backdrops) lets
+  // a later attach move the pieces to another renderer, or back to none.
   void attachRenderer(SDL_Renderer* renderer, bool keepSurfaces = false);
   // The output size to prepare for (the size the window will open with).
   void setPrepareSize(int w, int h) { prepareW_ = w, prepareH_ = h; }

@@ -3,6 +3,7 @@
 // A shared library opened while the game runs, for one that only some moments need
 // (sound, picture files): the loader does not map it, and everything it pulls in,
 // before main, so the window's first frame does not wait for it.
+#include <optional>
 #include <string>
 
 namespace playroom {
@@ -37,5 +38,23 @@ class SharedLibrary {
   void* handle_ = nullptr;
   std::string file_, error_;
 };
+
+// A table of a library's functions that load makes from file, made on the first call
+// from any thread (a function-local static: any others wait for it) and kept for every
+// later call; null, with the same reason in error on every call, when it cannot be made.
+template <class Table>
+const Table* loadedOnce(const char* file, std::optional<Table> (*load)(const char*, std::string*), std::string* error) {
+  struct Loaded {
+    std::optional<Table> table;
+    std::string error;
+  };
+  static const Loaded loaded = [&] {
+    Loaded l;
+    l.table = load(file, &l.error);
+    return l;
+  }();
+  if (!loaded.table && error) *error = loaded.error;
+  return loaded.table ? &*loaded.table : nullptr;
+}
 
 }  // namespace playroom
