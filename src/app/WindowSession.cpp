@@ -25,6 +25,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/script/ScriptedRun.h"
+#include "platform/window/ComposeTable.h"
 #include "platform/window/QuietDesktop.h"
 
 namespace playroom {
@@ -62,7 +63,9 @@ WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& re
 
 std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
                                                    const EngineConfig& config, int* exitCode) {
-  quietDesktopServices();  // sets the environment: before the second thread starts
+  // Both set the environment: before the second thread starts.
+  quietDesktopServices();
+  skipLocaleComposeTable();
   std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
   Engine& engine = s->engine_;
   traceStartup("engine");
@@ -224,6 +227,8 @@ bool WindowSession::playFrame() {
     ++stillFrames_;
   }
   if (tracingStartup()) {
+    // What the keyboard typed this frame, as the game got it (the keyboard's window test).
+    if (!engine_.input().typedText().empty()) traceStartup(("typed " + engine_.input().typedText()).c_str());
     auto now = std::chrono::steady_clock::now();
     if (now >= nextFramesTrace_) {
       nextFramesTrace_ = now + std::chrono::seconds(1);
