@@ -128,15 +128,14 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
         prepared->setPrepareSize(o.width, o.height);
 #ifndef __EMSCRIPTEN__
         // The pictures and texts are shared out to threads: an emoji takes most of a
-        // millisecond to draw, and the menu has sixteen. The draw after them makes
-        // what is left (the ads' pieces).
-        prepared->prepareShared(*engine.scene(), true, render::SceneRenderer::defaultShares(), inCLocale);
-        if (composeFirst) {
-          // The scene's first frame is played here, as the loop would play it, so that
-          // the frame drawn ahead shows what its scripts do as they start.
-          engine.frame(o.fixedDt ? *o.fixedDt : s->clock_.tick());
-          composed.compose(*prepared, o.width, o.height, [&] { prepared->draw(engine); });
-        }
+        // millisecond to draw, and the menu has sixteen. Drawing the frame ahead, the
+        // scene's first frame is played first, as the loop would play it: the frame
+        // then shows what its scripts do as they start, and the pieces made are those
+        // it shows, the ads' among them.
+        if (composeFirst) engine.frame(o.fixedDt ? *o.fixedDt : s->clock_.tick());
+        prepared->prepareShared(*engine.scene(), true, render::SceneRenderer::defaultShares(), inCLocale,
+                                composeFirst ? dynamic_cast<const AdsOverlay*>(&engine.adsClient()) : nullptr);
+        if (composeFirst) composed.compose(*prepared, o.width, o.height, [&] { prepared->draw(engine); });
 #endif
         if (!composed.composed()) prepared->draw(engine);
         traceStartup("first frame prepared");
@@ -155,6 +154,10 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
 #else
   std::thread preparing([&] { inCLocale(prepare); });
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
+  // Open before the frame is drawn ahead (the usual case): it is drawn straight into the
+  // window's surface.
+  if (opened && composeFirst && s->window_.drawsIntoWindowSurface())
+    composed.offerWindowSurface(SDL_GetWindowSurface(s->window_.sdlWindow()));
   preparing.join();
 #endif
   traceStartup("window open");

@@ -4,11 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "platform/ads/HouseAdsClient.h"
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Camera.h"
 #include "platform/parts/TextLabel.h"
@@ -137,40 +139,98 @@ TEST(PreparedPieces, ABackdropPaintedAheadDrawsAsIfPaintedInTheFrame) {
   EXPECT_TRUE(ahead.pixels() == expected);
 }
 
-// A first frame drawn ahead into a surface of its own: copied into the window's, it must
-// be the frame the window draws, and the renderer that drew it must be left with every
-// piece as a surface (the backdrop among them, and what the frame still lacked), so
-// that, attached to the window's renderer, it draws that frame without making any again.
-TEST(ComposedFrame, ShowsTheFrameTheWindowWouldDrawAndKeepsEveryPiece) {
-  TestWorld w("composed");
+// Shared out to threads with the ads shown (the banner), every piece of the frame is
+// made, the ads' among them, once: drawing the frame with its ads makes none.
+TEST(PreparedPieces, SharedOutWithTheAdsMakeEveryPieceOfTheFrame) {
+  TestWorld w("shared-ads");
   smallScene(*w.scene);
-  // The window's surface: the format a window surface has on a 24-bit X screen.
-  Output alone(SDL_PIXELFORMAT_RGB888), window(SDL_PIXELFORMAT_RGB888), other(SDL_PIXELFORMAT_RGBA32);
-  ASSERT_TRUE(alone.sdl && window.sdl && other.sdl);
-  SceneRenderer maker(nullptr, w.engine->assets());
-  maker.prepareBuilt(*w.scene);
-  size_t prepared = maker.textures().pieceCount();
-  // What the scene's scripts show as it starts is made as the frame is drawn.
-  sprite(*w.scene, "Shown at start", "shape:circle", {3, 2, 0}, {1, 1}, {0, 0, 1, 1});
-  std::vector<uint8_t> expected;
+  HouseAdsClient ads(HouseAdsClient::defaultPromos(), {0, 0});
+  ads.sceneLoaded(0);
+  Output out;
+  ASSERT_TRUE(out.sdl);
+  size_t piecesDrawn = 0;
   {
-    SceneRenderer r(alone.sdl, w.engine->assets());
-    ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
-    expected = alone.pixels();
+    SceneRenderer alone(out.sdl, w.engine->assets());
+    ASSERT_TRUE(alone.drawScene(w.scene.get(), &ads));
+    piecesDrawn = alone.textures().pieceCount();
   }
-  ComposedFrame frame;
-  ASSERT_TRUE(frame.compose(maker, 1280, 800, [&] { maker.drawScene(w.scene.get(), nullptr); }));
-  EXPECT_FALSE(frame.copyInto(other.surface)) << "a surface of another format";
-  ASSERT_TRUE(frame.copyInto(window.surface));
-  EXPECT_TRUE(window.pixels() == expected) << "the frame drawn ahead is another frame";
-  frame.release();
-  EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
-  EXPECT_EQ(maker.backdropCount(), 1u);
-  maker.attachRenderer(window.sdl);
-  SDL_FillRect(window.surface, nullptr, 0);
-  ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
-  EXPECT_EQ(maker.textures().pieceCount(), prepared + 1) << "a piece was made again";
-  EXPECT_TRUE(window.pixels() == expected) << "the pieces kept draw another frame";
+  for (int shares : {1, 3}) {
+    SCOPED_TRACE(std::to_string(shares) + " shares");
+    SceneRenderer maker(nullptr, w.engine->assets());
+    maker.setPrepareSize(1280, 800);
+    maker.prepareShared(*w.scene, true, shares, nullptr, &ads);
+    EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn);
+    maker.drawScene(w.scene.get(), &ads);
+    EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn) << "a piece of the ads was left to the draw";
+  }
+}
+
+// A first frame drawn ahead, into a surface of its own and copied into the window's, or
+// straight into the window's surface when it is offered in time: it must be the frame
+// the window draws (the backdrop copied straight in, the rest by the renderer), and the
+// renderer that drew it must be left with every piece as a surface (the backdrop among
+// them, and what the frame still lacked), so that, attached to the window's renderer, it
+// draws that frame without making any again.
+TEST(ComposedFrame, ShowsTheFrameTheWindowWouldDrawAndKeepsEveryPiece) {
+  for (bool offered : {false, true}) {
+    SCOPED_TRACE(offered ? "into the window's surface" : "into a surface of its own");
+    TestWorld w("composed");
+    smallScene(*w.scene);
+    // The window's surface: the format a window surface has on a 24-bit X screen.
+    Output alone(SDL_PIXELFORMAT_RGB888), window(SDL_PIXELFORMAT_RGB888), other(SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(alone.sdl && window.sdl && other.sdl);
+    SceneRenderer maker(nullptr, w.engine->assets());
+    maker.prepareBuilt(*w.scene);
+    size_t prepared = maker.textures().pieceCount();
+    // What the scene's scripts show as it starts is made as the frame is drawn.
+    sprite(*w.scene, "Shown at start", "shape:circle", {3, 2, 0}, {1, 1}, {0, 0, 1, 1});
+    std::vector<uint8_t> expected;
+    {
+      SceneRenderer r(alone.sdl, w.engine->assets());
+      ASSERT_TRUE(r.drawScene(w.scene.get(), nullptr));
+      expected = alone.pixels();
+    }
+    ComposedFrame frame;
+    if (offered) frame.offerWindowSurface(window.surface);
+    ASSERT_TRUE(frame.compose(maker, 1280, 800, [&] { maker.drawScene(w.scene.get(), nullptr); }));
+    EXPECT_EQ(frame.intoWindowSurface(), offered);
+    if (!offered) {
+      EXPECT_FALSE(frame.copyInto(other.surface)) << "a surface of another format";
+      ASSERT_TRUE(frame.copyInto(window.surface));
+    }
+    EXPECT_TRUE(window.pixels() == expected) << "the frame drawn ahead is another frame";
+    frame.release();
+    EXPECT_EQ(maker.textures().pieceCount(), prepared + 1);
+    EXPECT_EQ(maker.backdropCount(), 1u);
+    maker.attachRenderer(window.sdl);
+    SDL_FillRect(window.surface, nullptr, 0);
+    ASSERT_TRUE(maker.drawScene(w.scene.get(), nullptr));
+    EXPECT_EQ(maker.textures().pieceCount(), prepared + 1) << "a piece was made again";
+    EXPECT_TRUE(window.pixels() == expected) << "the pieces kept draw another frame";
+  }
+}
+
+// An offered surface of another size or format is left alone: the frame is drawn into
+// a surface of its own, to be copied (or not) as before.
+TEST(ComposedFrame, LeavesAnOfferedSurfaceThatDoesNotFit) {
+  TestWorld w("composed-unfit");
+  smallScene(*w.scene);
+  Output wrongFormat(SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 640, 400, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_TRUE(small && wrongFormat.sdl);
+  for (SDL_Surface* unfit : {wrongFormat.surface, small}) {
+    SDL_FillRect(unfit, nullptr, 0);
+    std::vector<uint8_t> before(static_cast<const uint8_t*>(unfit->pixels),
+                                static_cast<const uint8_t*>(unfit->pixels) + static_cast<size_t>(unfit->pitch) * unfit->h);
+    SceneRenderer maker(nullptr, w.engine->assets());
+    maker.prepareBuilt(*w.scene);
+    ComposedFrame frame;
+    frame.offerWindowSurface(unfit);
+    ASSERT_TRUE(frame.compose(maker, 1280, 800, [&] { maker.drawScene(w.scene.get(), nullptr); }));
+    EXPECT_FALSE(frame.intoWindowSurface());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), static_cast<const uint8_t*>(unfit->pixels)));
+  }
+  SDL_FreeSurface(small);
 }
 
 TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {

@@ -16,30 +16,43 @@ ComposedFrame::~ComposedFrame() { release(); }
 void ComposedFrame::release() {
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = nullptr;
+  intoWindow_ = false;
 }
 
 bool ComposedFrame::compose(SceneRenderer& r, int w, int h, const std::function<void()>& draw) {
   release();
   draw();  // makes, as surfaces, what the frame still lacks: kept for the window
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kUsualWindowFormat);
-  SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  SDL_Surface* window = offered_.load();
+  SDL_Surface* target = nullptr;
+  if (window && window->w == w && window->h == h && window->format->format == kUsualWindowFormat) {
+    target = window;
+  } else {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kUsualWindowFormat);
+    target = surface_;
+  }
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   if (!renderer) {
     release();
     return false;
   }
+  r.setDirectBackdrop(target);
   r.attachRenderer(renderer, true);
   draw();
   SDL_RenderFlush(renderer);
   // Back to surfaces only: the textures drawn with go now, not once the window is open.
   r.attachRenderer(nullptr);
+  r.setDirectBackdrop(nullptr);
   SDL_DestroyRenderer(renderer);
+  intoWindow_ = target == window;
   return true;
 }
 
 bool ComposedFrame::show(SDL_Window* window, bool windowIsSoftware) {
   // The window's software renderer draws into its window surface, which keeps the
-  // pixels: its next frames go on from the copy.
-  return windowIsSoftware && copyInto(SDL_GetWindowSurface(window)) && SDL_UpdateWindowSurface(window) == 0;
+  // pixels: its next frames go on from the frame shown.
+  if (!windowIsSoftware) return false;
+  if (intoWindow_) return SDL_UpdateWindowSurface(window) == 0;
+  return copyInto(SDL_GetWindowSurface(window)) && SDL_UpdateWindowSurface(window) == 0;
 }
 
 bool ComposedFrame::copyInto(SDL_Surface* target) const {

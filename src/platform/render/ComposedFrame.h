@@ -8,6 +8,7 @@
 // turns out otherwise (another size or format, a GPU renderer), nothing is shown.
 #include <SDL.h>
 
+#include <atomic>
 #include <functional>
 
 namespace playroom::render {
@@ -23,10 +24,16 @@ class ComposedFrame {
 
   // On the preparing thread, with the scene's first frame played. r: a renderer without
   // an SDL renderer, its pieces made; draw draws the frame with it (twice: first to make
-  // what is still missing as surfaces, then into the surface). False when the surface
-  // or its renderer cannot be had.
+  // what is still missing as surfaces, then into the surface). Into the window's surface
+  // when the window is open by then and offered it (offerWindowSurface), and it fits:
+  // the copy is spared. False when the surface or its renderer cannot be had.
   bool compose(SceneRenderer& r, int w, int h, const std::function<void()>& draw);
-  bool composed() const { return surface_ != nullptr; }
+  bool composed() const { return surface_ != nullptr || intoWindow_; }
+  // On the main thread, once the window is open with a software renderer: the window's
+  // surface, which no one else touches until the preparing thread is joined.
+  void offerWindowSurface(SDL_Surface* s) { offered_.store(s); }
+  // The frame was drawn into the offered surface.
+  bool intoWindowSurface() const { return intoWindow_; }
 
   // On the main thread, the window open: shows the frame in the window when it fits.
   // True when shown.
@@ -39,6 +46,8 @@ class ComposedFrame {
 
  private:
   SDL_Surface* surface_ = nullptr;
+  std::atomic<SDL_Surface*> offered_{nullptr};
+  bool intoWindow_ = false;
 };
 
 }  // namespace playroom::render

@@ -217,7 +217,7 @@ void SceneRenderer::attachRenderer(SDL_Renderer* renderer, bool keepSurfaces) {
     // A texture of the other renderer goes; without its surface kept, the backdrop is
     // painted again when it is next drawn.
     if (moving && p.texture) SDL_DestroyTexture(std::exchange(p.texture, nullptr));
-    if (p.pending && sdl_) {
+    if (p.pending && sdl_ && !directBackdrop_) {
       p.texture = backdropTexture(sdl_, p.pending);
       if (!keepSurfaces) SDL_FreeSurface(std::exchange(p.pending, nullptr));
     }
@@ -604,9 +604,21 @@ void SceneRenderer::keepBackdrop(BackdropPicture p) {
 void SceneRenderer::drawBackdrop(const Backdrop& b) {
   int w = static_cast<int>(std::lround(kW * box_.scale)), h = static_cast<int>(std::lround(kH * box_.scale));
   BackdropPicture* p = backdropPicture(b, w, h);
+  SDL_FPoint at = out(0, 0);
+  if (p && !p->texture && p->pending && directBackdrop_) {
+    // Where the software renderer would put it: its scaled corners cut to whole pixels.
+    float s = box_.scale;
+    SDL_Rect d{static_cast<int>(at.x * s), static_cast<int>(at.y * s), static_cast<int>(kW * s), static_cast<int>(kH * s)};
+    if (d.w == w && d.h == h) {
+      // The bottom of the frame: drawn now, before the listed calls run.
+      SDL_SetSurfaceBlendMode(p->pending, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(p->pending, nullptr, directBackdrop_, &d);
+      return;
+    }
+    p->texture = backdropTexture(sdl_, p->pending);  // scaled: as the renderer draws it
+  }
   if (!p || !p->texture) return;
   // Opaque and pixel for pixel: the cheapest copy a software renderer has.
-  SDL_FPoint at = out(0, 0);
   copy(Tex{p->texture, w, h, nullptr, p->id, {}}, {255, 255, 255, 255}, {at.x, at.y, kW, kH}, 0, 0, SDL_BLENDMODE_NONE);
 }
 
@@ -682,7 +694,8 @@ int SceneRenderer::defaultShares() {
 }
 
 void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int shares,
-                                  const std::function<void(const std::function<void()>&)>& wrap) {
+                                  const std::function<void(const std::function<void()>&)>& wrap,
+                                  const AdsOverlay* ads) {
 #ifdef __EMSCRIPTEN__
   shares = 1;
 #endif
@@ -696,7 +709,16 @@ void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int sha
     helpers.back()->cache_.skipWhatIsIn(&cache_);
   }
   auto share = [&](int i) {
-    auto work = [&] { helpers[static_cast<size_t>(i)]->prepareBuilt(scene, withBackdrop && i == 0, i, shares); };
+    auto work = [&] {
+      SceneRenderer& helper = *helpers[static_cast<size_t>(i)];
+      helper.prepareBuilt(scene, withBackdrop && i == 0, i, shares);
+      // The last share, which has no backdrop to paint, makes the ads' pieces too.
+      if (ads && i == shares - 1) {
+        helper.begin();
+        helper.drawAds(ads->adsView());
+        helper.calls_.clear();
+      }
+    };
     if (wrap && i > 0) wrap(work);
     else work();
   };

@@ -72,6 +72,11 @@ class SceneRenderer {
   // opens. keepSurfaces (TextureCache::attachRenderer, and the same for backdrops) lets
   // a later attach move the pieces to another renderer, or back to none.
   void attachRenderer(SDL_Renderer* renderer, bool keepSurfaces = false);
+  // While a software renderer made on target draws (a frame drawn ahead), a backdrop
+  // that is only a surface is copied straight into target, pixel for pixel as the
+  // renderer would, instead of being made a texture first (4 MiB copied for nothing).
+  // Null ends it.
+  void setDirectBackdrop(SDL_Surface* target) { directBackdrop_ = target; }
   // The output size to prepare for (the size the window will open with).
   void setPrepareSize(int w, int h) { prepareW_ = w, prepareH_ = h; }
   // Makes, without drawing, the pictures, texts and backdrop that the first frame of a
@@ -86,10 +91,12 @@ class SceneRenderer {
   // prepareBuilt shared out to renderers that only prepare, one per share, on threads of
   // their own (the calling thread takes the first share), their pieces then joining
   // this one; what this one has is not made again. Meanwhile this renderer is only
-  // read. wrap runs the work of each thread started (start-up keeps the C locale there). The
-  // browser, without threads, prepares on the calling thread alone.
+  // read. wrap runs the work of each thread started (start-up keeps the C locale there).
+  // With ads, the pieces of what they show now are made too. The browser, without
+  // threads, prepares on the calling thread alone.
   void prepareShared(const Scene& scene, bool withBackdrop, int shares,
-                     const std::function<void(const std::function<void()>&)>& wrap = nullptr);
+                     const std::function<void(const std::function<void()>&)>& wrap = nullptr,
+                     const AdsOverlay* ads = nullptr);
   // The shares for prepareShared: up to six, as the machine has cores.
   static int defaultShares();
   // The pieces a renderer that only prepares made join this one, which keeps what it
@@ -173,6 +180,7 @@ class SceneRenderer {
 
   SDL_Renderer* sdl_;
   bool software_ = false;  // sdl_ is SDL's software renderer
+  SDL_Surface* directBackdrop_ = nullptr;  // setDirectBackdrop
   TextureCache cache_;
   const AdsOverlay* ads_ = nullptr;
   Letterbox box_;
