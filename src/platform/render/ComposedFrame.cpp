@@ -3,6 +3,13 @@
 
 #include "platform/render/SceneRenderer.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <cstdint>
+
 namespace playroom::render {
 
 namespace {
@@ -12,6 +19,19 @@ constexpr Uint32 kUsualWindowFormat = SDL_PIXELFORMAT_RGB888;
 }  // namespace
 
 ComposedFrame::~ComposedFrame() { release(); }
+
+void ComposedFrame::offerWindowSurface(SDL_Surface* s) {
+  offered_.store(s);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  // The kernel maps the pages without writing to them: the frame may be drawn meanwhile.
+  // An older kernel refuses, and the pages come as they are drawn into.
+  if (!s || !s->pixels) return;
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  uintptr_t begin = reinterpret_cast<uintptr_t>(s->pixels), end = begin + static_cast<size_t>(s->pitch) * s->h;
+  begin = (begin + page - 1) / page * page;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), (end - begin) / page * page, MADV_POPULATE_WRITE);
+#endif
+}
 
 void ComposedFrame::release() {
   if (surface_) SDL_FreeSurface(surface_);

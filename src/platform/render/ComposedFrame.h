@@ -30,8 +30,10 @@ class ComposedFrame {
   bool compose(SceneRenderer& r, int w, int h, const std::function<void()>& draw);
   bool composed() const { return surface_ != nullptr || intoWindow_; }
   // On the main thread, once the window is open with a software renderer: the window's
-  // surface, which no one else touches until the preparing thread is joined.
-  void offerWindowSurface(SDL_Surface* s) { offered_.store(s); }
+  // surface, which no one else touches until the preparing thread is joined. Its pages
+  // are then made present here, on a thread that would only wait, rather than one by
+  // one as the frame is drawn into them.
+  void offerWindowSurface(SDL_Surface* s);
   // The frame was drawn into the offered surface.
   bool intoWindowSurface() const { return intoWindow_; }
 

@@ -2,10 +2,12 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/parts/Animator.h"
@@ -75,8 +77,8 @@ Vec2 scrollOf(const GameObject& o) {
 
 bool drawsSomething(const GameObject& o) { return o.part<Sprite>() || o.part<UIImage>() || o.part<TextLabel>(); }
 
-// What an object shows, as a number: objects that show the same picture or text fall in
-// the same share of a shared preparing, so that no two shares make the same piece.
+// What an object shows, as a number: objects that show the same picture or text go to
+// the same thread of a shared preparing, so that no two threads make the same piece.
 uint64_t lookKey(const GameObject& o) {
   uint64_t key = kFnvStart;
   auto mix = [&](const std::string& text) { fnvMix(key, text.data(), text.size()); };
@@ -147,17 +149,42 @@ int paintingBands() {
 }
 }  // namespace
 
+namespace {
+// A backdrop's surface, its pixels left as they come: the painting covers every one,
+// and clearing 4 MiB first would touch every page twice, and on the caller's thread
+// rather than the painting threads'.
+SDL_Surface* unclearedSurface(int w, int h) {
+  int pitch = w * 4;
+  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(h));
+  if (!pixels) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    SDL_free(pixels);
+    return nullptr;
+  }
+  s->flags &= ~SDL_PREALLOC;  // the surface's own, freed with it (by SDL_free)
+  return s;
+}
+
+// Each painting thread takes the next strip of rows until none is left, rather than one
+// fixed band each: the sun, the clouds and the hills make some rows cost ten times more
+// than others.
+constexpr int kPaintStrips = 16;
+void paintStrips(const Backdrop& b, void* pixels, int pitch, int w, int h, std::atomic<int>& next) {
+  for (int i; (i = next.fetch_add(1)) < kPaintStrips;)
+    paintBackdropRows(b, pixels, pitch, w, h, h * i / kPaintStrips, h * (i + 1) / kPaintStrips);
+}
+}  // namespace
+
 void SceneRenderer::paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h) {
 #ifdef __EMSCRIPTEN__
   paintBackdropRows(b, pixels, pitch, w, h, 0, h);  // no threads: at once
 #else
   // From a copy of the look: the caller goes on, and may change or end the scene.
   std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
-  int bands = paintingBands();
-  for (int i = 0; i < bands; ++i)
-    painting_.emplace_back([look, pixels, pitch, w, h, i, bands] {
-      paintBackdropRows(*look, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands);
-    });
+  auto next = std::make_shared<std::atomic<int>>(0);
+  for (int i = 0; i < paintingBands(); ++i)
+    painting_.emplace_back([look, next, pixels, pitch, w, h] { paintStrips(*look, pixels, pitch, w, h, *next); });
 #endif
 }
 
@@ -566,7 +593,7 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
       SDL_DestroyTexture(p.texture);  // never shown unpainted
       p.texture = nullptr;
     }
-  } else if ((surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32))) {
+  } else if ((surface = unclearedSurface(w, h))) {
     // Preparing: into a surface that becomes the texture once there is a renderer.
     p.pending = surface;
     pixels = surface->pixels;
@@ -581,9 +608,9 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
     // Straight into the texture, in bands of rows on up to four threads: the
     // landscape is the biggest piece of work of a first frame.
     std::vector<std::thread> helpers;
-    for (int i = 1; i < bands; ++i)
-      helpers.emplace_back([&, i] { paintBackdropRows(b, pixels, pitch, w, h, h * i / bands, h * (i + 1) / bands); });
-    paintBackdropRows(b, pixels, pitch, w, h, 0, h / bands);
+    std::atomic<int> next{0};
+    for (int i = 1; i < bands; ++i) helpers.emplace_back([&] { paintStrips(b, pixels, pitch, w, h, next); });
+    paintStrips(b, pixels, pitch, w, h, next);
     for (std::thread& t : helpers) t.join();
     SDL_UnlockTexture(p.texture);
   }
@@ -666,22 +693,29 @@ void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, c
   for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
 }
 
-void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop, int part, int parts) {
-  begin();
-  const Camera* cam = nullptr;
-  std::vector<const Backdrop*> backdrops;
-  std::vector<const GameObject*> objects;
+SceneRenderer::Built SceneRenderer::gatherBuilt(const Scene& scene) {
+  Built b;
+  std::unordered_map<uint64_t, size_t> groupOf;
   // Scene order, as the lists of parts in play will hold them.
   scene.forEach([&](const GameObject& o) {
     if (!o.activeInScene()) return;
-    if (const Camera* c = o.part<Camera>(); c && !cam) cam = c;
-    if (const Backdrop* b = o.part<Backdrop>()) backdrops.push_back(b);
-    if (drawsSomething(o) && (parts <= 1 || lookKey(o) % static_cast<uint64_t>(parts) == static_cast<uint64_t>(part)))
-      objects.push_back(&o);
+    if (const Camera* c = o.part<Camera>(); c && !b.camera) b.camera = c;
+    if (const Backdrop* d = o.part<Backdrop>()) b.backdrops.push_back(d);
+    if (!drawsSomething(o)) return;
+    auto [at, added] = groupOf.emplace(lookKey(o), b.groups.size());
+    if (added) b.groups.emplace_back();
+    b.groups[at->second].push_back(&o);
   });
+  return b;
+}
+
+void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop) {
+  begin();
+  Built built = gatherBuilt(scene);
   if (withBackdrop)
-    for (const Backdrop* b : backdrops) drawBackdrop(*b);
-  drawObjects(objects, View::of(cam));
+    for (const Backdrop* b : built.backdrops) drawBackdrop(*b);
+  View view = View::of(built.camera);
+  for (const auto& group : built.groups) drawObjects(group, view);
   calls_.clear();
 }
 
@@ -708,14 +742,25 @@ void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int sha
     helpers.back()->setPrepareSize(w, h);
     helpers.back()->cache_.skipWhatIsIn(&cache_);
   }
+  // Each thread takes the next group of objects as it finishes the last, rather than a
+  // fixed share: a piece costs from a tenth of a millisecond (a short word) to more than
+  // one (an emoji, a long title).
+  Built built = gatherBuilt(scene);
+  const auto& groups = built.groups;
+  // The ads' pieces (a banner the width of the frame) are the first job, when asked for.
+  size_t firstGroup = ads ? 1 : 0, jobs = firstGroup + groups.size();
+  std::atomic<size_t> next{0};
   auto share = [&](int i) {
     auto work = [&] {
       SceneRenderer& helper = *helpers[static_cast<size_t>(i)];
-      helper.prepareBuilt(scene, withBackdrop && i == 0, i, shares);
-      // The last share, which has no backdrop to paint, makes the ads' pieces too.
-      if (ads && i == shares - 1) {
-        helper.begin();
-        helper.drawAds(ads->adsView());
+      helper.begin();
+      // The backdrop paints on threads of its own, started here.
+      if (withBackdrop && i == 0)
+        for (const Backdrop* b : built.backdrops) helper.drawBackdrop(*b);
+      View view = View::of(built.camera);
+      for (size_t job; (job = next.fetch_add(1)) < jobs;) {
+        if (job < firstGroup) helper.drawAds(ads->adsView());
+        else helper.drawObjects(groups[job - firstGroup], view);
         helper.calls_.clear();
       }
     };

@@ -24,6 +24,7 @@
 
 namespace playroom {
 class Backdrop;
+class Camera;
 class Engine;
 class GameObject;
 class Scene;
@@ -83,17 +84,16 @@ class SceneRenderer {
   // scene built but not yet in play (Engine::buildScene) shows as far as its data tells:
   // every object whose flags are on, through its first camera. What scripts change as
   // they wake is made when it is drawn. For preparing a scene before it is needed;
-  // without its backdrop, the biggest piece of all, when memory counts more. part of
-  // parts: only the objects whose picture or text falls in that share (the same ones
-  // always together), so that several renderers on several threads can share the work
-  // without making a piece twice (the scene is only read).
-  void prepareBuilt(const Scene& scene, bool withBackdrop = true, int part = 0, int parts = 1);
+  // without its backdrop, the biggest piece of all, when memory counts more.
+  void prepareBuilt(const Scene& scene, bool withBackdrop = true);
   // prepareBuilt shared out to renderers that only prepare, one per share, on threads of
-  // their own (the calling thread takes the first share), their pieces then joining
-  // this one; what this one has is not made again. Meanwhile this renderer is only
-  // read. wrap runs the work of each thread started (start-up keeps the C locale there).
-  // With ads, the pieces of what they show now are made too. The browser, without
-  // threads, prepares on the calling thread alone.
+  // their own (the calling thread takes the first share), each taking the objects left
+  // as it is done with the last, those that show the same picture or text together (so
+  // that no piece is made twice); their pieces then join this one, and what this one has
+  // is not made again. Meanwhile this renderer and the scene are only read. wrap runs
+  // the work of each thread started (start-up keeps the C locale there). With ads, the
+  // pieces of what they show now are made too. The browser, without threads, prepares
+  // on the calling thread alone.
   void prepareShared(const Scene& scene, bool withBackdrop, int shares,
                      const std::function<void(const std::function<void()>&)>& wrap = nullptr,
                      const AdsOverlay* ads = nullptr);
@@ -129,6 +129,14 @@ class SceneRenderer {
 
   void begin();
   void finish();
+  // What a scene built shows, as prepareBuilt makes it: its first camera, its backdrops,
+  // and the objects that draw something, grouped by what they show (scene order).
+  struct Built {
+    const Camera* camera = nullptr;
+    std::vector<const Backdrop*> backdrops;
+    std::vector<std::vector<const GameObject*>> groups;
+  };
+  static Built gatherBuilt(const Scene& scene);
   // The scene's UI objects in play (a UI image, label or button), in scene order.
   // Every object in play that draws a sprite, image or label, in scene order.
   const std::vector<const GameObject*>& drawnObjects(const Scene& scene);
