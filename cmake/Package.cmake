@@ -16,9 +16,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL_image and SDL_mixer are opened by name while the game runs, not linked, so
-# dpkg-shlibdeps cannot see them either.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-noto-color-emoji, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0")
+# SDL_image, SDL_ttf, SDL_mixer and fontconfig are opened by name while the game runs,
+# not linked, so dpkg-shlibdeps cannot see them either.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-noto-color-emoji, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libfontconfig1")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound and pictures through SDL_mixer and SDL_image opened while the game runs. This
-// test binary links neither library, so each call below goes through the opened one.
+// Sound, pictures and letters through SDL_mixer, SDL_image and SDL_ttf opened while the
+// game runs. This test binary links none of them, so each call below goes through the
+// opened one.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/MixerLibrary.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/render/ImageLibrary.h"
+#include "platform/render/TextureCache.h"
 
 namespace playroom {
 namespace {
@@ -64,6 +67,28 @@ TEST(RuntimeLibraries, APictureIsWrittenReadAndRasterisedThroughTheOpenedLibrary
   EXPECT_EQ(svg->h, 20);  // its proportions kept
 }
 
+TEST(RuntimeLibraries, LettersAreDrawnThroughTheOpenedFontLibrary) {
+  render::FontFiles fonts = render::FontFiles::standard();
+  EXPECT_EQ(fonts.problem(), "");
+  const render::FontLibrary* ttf = render::fontLibrary();
+  ASSERT_NE(ttf, nullptr);
+  ASSERT_EQ(ttf->init(), 0);
+  TTF_Font* font = ttf->openFont(fonts.bold.c_str(), 40);
+  ASSERT_NE(font, nullptr);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> word(
+      ttf->renderUtf8Blended(font, "cat", SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
+  ASSERT_TRUE(word);
+  EXPECT_GT(word->w, 40);  // three letters of 40 points
+  ASSERT_EQ(ttf->setFontSize(font, 80), 0);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> bigger(
+      ttf->renderUtf8Blended(font, "cat", SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
+  ASSERT_TRUE(bigger);
+  EXPECT_GT(bigger->w, word->w * 3 / 2);
+  EXPECT_GT(bigger->h, word->h * 3 / 2);
+  ttf->closeFont(font);
+  ttf->quit();
+}
+
 // A library that is not there, or one without the functions (an unrelated or too old
 // one), is a clear failure, not a crash at the first call.
 TEST(RuntimeLibraries, AMissingOrWrongLibraryIsAClearFailure) {
@@ -71,18 +96,22 @@ TEST(RuntimeLibraries, AMissingOrWrongLibraryIsAClearFailure) {
     const char* file;
     const char* mixerSays;
     const char* imageSays;
+    const char* fontSays;
   };
   for (const Case& c : {
-           Case{"libplayroom-no-such-library.so.0", "libplayroom-no-such-library.so.0", "libplayroom-no-such-library.so.0"},
+           Case{"libplayroom-no-such-library.so.0", "libplayroom-no-such-library.so.0", "libplayroom-no-such-library.so.0",
+                "libplayroom-no-such-library.so.0"},
            Case{"libSDL2-2.0.so.0", "libSDL2-2.0.so.0 has no function Mix_OpenAudio",
-                "libSDL2-2.0.so.0 has no function IMG_LoadTyped_RW"},
+                "libSDL2-2.0.so.0 has no function IMG_LoadTyped_RW", "libSDL2-2.0.so.0 has no function TTF_Init"},
        }) {
     SCOPED_TRACE(c.file);
-    std::string mixerError, imageError;
+    std::string mixerError, imageError, fontError;
     EXPECT_FALSE(loadMixerLibrary(c.file, &mixerError));
     EXPECT_NE(mixerError.find(c.mixerSays), std::string::npos) << mixerError;
     EXPECT_FALSE(render::loadImageLibrary(c.file, &imageError));
     EXPECT_NE(imageError.find(c.imageSays), std::string::npos) << imageError;
+    EXPECT_FALSE(render::loadFontLibrary(c.file, &fontError));
+    EXPECT_NE(fontError.find(c.fontSays), std::string::npos) << fontError;
   }
 }
 
