@@ -21,8 +21,8 @@ namespace playroom {
 namespace {
 
 TEST(RuntimeLibraries, ASoundPlaysThroughTheOpenedMixer) {
-  // SDL's dummy driver: a device with no speaker, on any machine. Set here because
-  // the environment that ctest hands the unit tests keeps only the video driver.
+  // SDL's dummy driver: a device with no speaker, on any machine. Set here too, for a
+  // run of the test binary by hand, outside ctest.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   MixerAudio audio;
   ASSERT_TRUE(audio.open());
