@@ -66,22 +66,6 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   // Both set the environment: before the second thread starts.
   quietDesktopServices();
   skipLocaleComposeTable();
-  std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
-  Engine& engine = s->engine_;
-  traceStartup("engine");
-  // The scene and the pictures and texts of its first frame are made while the window
-  // opens: on a second thread on the desktop, where the two take about as long and the
-  // window spends much of its time waiting for the display server; before it in the
-  // browser, which has no threads for us.
-  std::unique_ptr<render::SceneRenderer> prepared;
-  // With SDL's software renderer the whole first frame is drawn ahead too, into a
-  // surface, and shown the moment the window is open (a script drives its own frames).
-  render::ComposedFrame composed;
-#ifndef __EMSCRIPTEN__
-  const bool composeFirst = o.script.empty() && !o.fullscreen &&
-                            GameWindow::wantsSoftware(o.renderer, GameWindow::machineHasGpu());
-#endif
-  std::exception_ptr failed;
   // Keeps the C locale on a thread of ours: SDL, opening the window meanwhile, switches
   // the process's locale to the user's and back (for the X input method).
   auto inCLocale = [](auto&& f) {
@@ -98,27 +82,49 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
     f();
 #endif
   };
+  // The fonts are checked first of all, on a thread of their own: that opens the font
+  // library, and FreeType, HarfBuzz and GLib behind it (one to three milliseconds), and
+  // every picture and text of the first frame waits for it. Without its fonts the game
+  // shows no letters at all: the one missing or damaged is named and the game stops
+  // (before any fault of the scene).
+  std::string fontProblem;
+  auto checkFonts = [&] { fontProblem = render::FontFiles::standard().problem(); };
+#ifdef __EMSCRIPTEN__
+  checkFonts();
+#else
+  struct JoinedThread {
+    std::thread t;
+    ~JoinedThread() {
+      if (t.joinable()) t.join();
+    }
+  } fonts{std::thread([&] { inCLocale(checkFonts); })};
+#endif
+  std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
+  Engine& engine = s->engine_;
+  traceStartup("engine");
+  // The scene and the pictures and texts of its first frame are made while the window
+  // opens: on a second thread on the desktop, where the two take about as long and the
+  // window spends much of its time waiting for the display server; before it in the
+  // browser, which has no threads for us.
+  std::unique_ptr<render::SceneRenderer> prepared;
+  // With SDL's software renderer the whole first frame is drawn ahead too, into a
+  // surface, and shown the moment the window is open (a script drives its own frames).
+  render::ComposedFrame composed;
+#ifndef __EMSCRIPTEN__
+  const bool composeFirst = o.script.empty() && !o.fullscreen &&
+                            GameWindow::wantsSoftware(o.renderer, GameWindow::machineHasGpu());
+#endif
+  std::exception_ptr failed;
   auto prepare = [&] {
     try {
-      // Finding the fonts loads fontconfig's configuration (about 10 ms), so it is done
-      // here, beside the window opening, and beside the scene's load. Without its fonts
-      // the game shows no letters at all: the one missing or damaged is named and the
-      // game stops (before any fault of the scene).
-      std::string fontProblem;
-      auto checkFonts = [&] { fontProblem = render::FontFiles::standard().problem(); };
       std::exception_ptr loadFailed;
-#ifdef __EMSCRIPTEN__
-      checkFonts();
-#else
-      std::thread fonts([&] { inCLocale(checkFonts); });
-#endif
       try {
         engine.loadSceneNow(o.scene);
       } catch (...) {
         loadFailed = std::current_exception();
       }
 #ifndef __EMSCRIPTEN__
-      fonts.join();
+      fonts.t.join();
 #endif
       if (!fontProblem.empty()) throw std::runtime_error(fontProblem);
       if (loadFailed) std::rethrow_exception(loadFailed);
