@@ -13,19 +13,13 @@ std::optional<MixerLibrary> loadMixerLibrary(const char*, std::string*) {
 }
 #else
 std::optional<MixerLibrary> loadMixerLibrary(const char* file, std::string* error) {
-  SharedLibrary library(file);
-  MixerLibrary t{};
-  bool bound = library.bind("Mix_OpenAudio", t.openAudio) && library.bind("Mix_AllocateChannels", t.allocateChannels) &&
-               library.bind("Mix_CloseAudio", t.closeAudio) && library.bind("Mix_FreeChunk", t.freeChunk) &&
-               library.bind("Mix_HaltChannel", t.haltChannel) && library.bind("Mix_LoadWAV_RW", t.loadWavRw) &&
-               library.bind("Mix_PlayChannelTimed", t.playChannelTimed) && library.bind("Mix_Playing", t.playing) &&
-               library.bind("Mix_Volume", t.volume);
-  if (!bound) {
-    if (error) *error = library.error();
-    return std::nullopt;
-  }
-  library.keep();
-  return t;
+  return bindTable<MixerLibrary>(file, error, [](SharedLibrary& l, MixerLibrary& t) {
+    return l.bind("Mix_OpenAudio", t.openAudio) && l.bind("Mix_AllocateChannels", t.allocateChannels) &&
+           l.bind("Mix_CloseAudio", t.closeAudio) && l.bind("Mix_FreeChunk", t.freeChunk) &&
+           l.bind("Mix_HaltChannel", t.haltChannel) && l.bind("Mix_LoadWAV_RW", t.loadWavRw) &&
+           l.bind("Mix_PlayChannelTimed", t.playChannelTimed) && l.bind("Mix_Playing", t.playing) &&
+           l.bind("Mix_Volume", t.volume);
+  });
 }
 #endif
 

@@ -11,18 +11,11 @@ std::optional<FontLibrary> loadFontLibrary(const char*, std::string*) {
 }
 #else
 std::optional<FontLibrary> loadFontLibrary(const char* file, std::string* error) {
-  SharedLibrary library(file);
-  FontLibrary t{};
-  bool bound = library.bind("TTF_Init", t.init) && library.bind("TTF_Quit", t.quit) &&
-               library.bind("TTF_OpenFont", t.openFont) && library.bind("TTF_CloseFont", t.closeFont) &&
-               library.bind("TTF_SetFontSize", t.setFontSize) &&
-               library.bind("TTF_RenderUTF8_Blended", t.renderUtf8Blended);
-  if (!bound) {
-    if (error) *error = library.error();
-    return std::nullopt;
-  }
-  library.keep();
-  return t;
+  return bindTable<FontLibrary>(file, error, [](SharedLibrary& l, FontLibrary& t) {
+    return l.bind("TTF_Init", t.init) && l.bind("TTF_Quit", t.quit) && l.bind("TTF_OpenFont", t.openFont) &&
+           l.bind("TTF_CloseFont", t.closeFont) && l.bind("TTF_SetFontSize", t.setFontSize) &&
+           l.bind("TTF_RenderUTF8_Blended", t.renderUtf8Blended);
+  });
 }
 #endif
 

@@ -11,15 +11,10 @@ std::optional<ImageLibrary> loadImageLibrary(const char*, std::string*) {
 }
 #else
 std::optional<ImageLibrary> loadImageLibrary(const char* file, std::string* error) {
-  SharedLibrary library(file);
-  ImageLibrary t{};
-  if (!library.bind("IMG_LoadTyped_RW", t.loadTypedRw) || !library.bind("IMG_LoadSizedSVG_RW", t.loadSizedSvgRw) ||
-      !library.bind("IMG_SavePNG", t.savePng)) {
-    if (error) *error = library.error();
-    return std::nullopt;
-  }
-  library.keep();
-  return t;
+  return bindTable<ImageLibrary>(file, error, [](SharedLibrary& l, ImageLibrary& t) {
+    return l.bind("IMG_LoadTyped_RW", t.loadTypedRw) && l.bind("IMG_LoadSizedSVG_RW", t.loadSizedSvgRw) &&
+           l.bind("IMG_SavePNG", t.savePng);
+  });
 }
 #endif
 

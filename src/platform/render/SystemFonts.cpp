@@ -26,21 +26,14 @@ struct Fontconfig {
 
 namespace {
 std::optional<Fontconfig> loadFontconfig(const char* file, std::string* error) {
-  SharedLibrary library(file);
-  Fontconfig t{};
-  bool bound = library.bind("FcInitLoadConfigAndFonts", t.initLoadConfigAndFonts) &&
-               library.bind("FcConfigDestroy", t.configDestroy) && library.bind("FcPatternCreate", t.patternCreate) &&
-               library.bind("FcPatternAddString", t.patternAddString) &&
-               library.bind("FcPatternGetString", t.patternGetString) &&
-               library.bind("FcPatternDestroy", t.patternDestroy) && library.bind("FcObjectSetCreate", t.objectSetCreate) &&
-               library.bind("FcObjectSetAdd", t.objectSetAdd) && library.bind("FcObjectSetDestroy", t.objectSetDestroy) &&
-               library.bind("FcFontList", t.fontList) && library.bind("FcFontSetDestroy", t.fontSetDestroy);
-  if (!bound) {
-    if (error) *error = library.error();
-    return std::nullopt;
-  }
-  library.keep();
-  return t;
+  return bindTable<Fontconfig>(file, error, [](SharedLibrary& l, Fontconfig& t) {
+    return l.bind("FcInitLoadConfigAndFonts", t.initLoadConfigAndFonts) && l.bind("FcConfigDestroy", t.configDestroy) &&
+           l.bind("FcPatternCreate", t.patternCreate) && l.bind("FcPatternAddString", t.patternAddString) &&
+           l.bind("FcPatternGetString", t.patternGetString) && l.bind("FcPatternDestroy", t.patternDestroy) &&
+           l.bind("FcObjectSetCreate", t.objectSetCreate) && l.bind("FcObjectSetAdd", t.objectSetAdd) &&
+           l.bind("FcObjectSetDestroy", t.objectSetDestroy) && l.bind("FcFontList", t.fontList) &&
+           l.bind("FcFontSetDestroy", t.fontSetDestroy);
+  });
 }
 
 const Fontconfig* fontconfig() { return loadedOnce("libfontconfig.so.1", &loadFontconfig, nullptr); }

@@ -39,6 +39,21 @@ class SharedLibrary {
   std::string file_, error_;
 };
 
+// A table of the library file's functions, each bound by bind(library, table) (false at
+// the first one missing); the library stays loaded once all are bound. nullopt, with the
+// reason in error, when the file cannot be opened or lacks one of them.
+template <class Table, class Bind>
+std::optional<Table> bindTable(const char* file, std::string* error, Bind bind) {
+  SharedLibrary library(file);
+  Table t{};
+  if (!bind(library, t)) {
+    if (error) *error = library.error();
+    return std::nullopt;
+  }
+  library.keep();
+  return t;
+}
+
 // A table of a library's functions that load makes from file, made on the first call
 // from any thread (a function-local static: any others wait for it) and kept for every
 // later call; null, with the same reason in error on every call, when it cannot be made.
