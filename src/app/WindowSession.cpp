@@ -224,10 +224,13 @@ bool WindowSession::playFrame() {
     // A scene loaded at the end of this frame shows as it was built: what its scripts
     // hide, place and fill as they start is not done yet. Its first frame runs at once,
     // so that the first frame shown is the complete scene.
+    traceStartup("switch: scene loaded");
     engine_.frame(options_.fixedDt ? *options_.fixedDt : clock_.tick());
+    traceStartup("switch: first frame played");
     // Its pictures and texts are made on threads, not one after another as it is drawn.
     if (window_.sceneRenderer() && engine_.scene())
       window_.sceneRenderer()->prepareShared(*engine_.scene(), false, render::SceneRenderer::defaultShares());
+    traceStartup("switch: pieces made");
   }
   if (window_.present(engine_)) {
     stillFrames_ = 0;
@@ -258,8 +261,9 @@ bool WindowSession::playFrame() {
     if (options_.firstFrameExit) return false;
     audio_.open();  // after the first frame, so the menu shows without waiting for it
 #ifndef __EMSCRIPTEN__  // the page has no threads for it
-    prefetcher_ = std::make_unique<render::ScenePrefetcher>(registry_, config_);
+    prefetcher_ = std::make_unique<render::ScenePrefetcher>(engine_);
     engine_.onLoadBegins = [this](int scene) {
+      traceStartup("switch: load begins");
       if (const auto* looks = prefetcher_->looksOf(scene); looks && window_.sceneRenderer())
         for (const auto& look : *looks) window_.sceneRenderer()->paintAhead(*look);
     };

@@ -3,7 +3,9 @@
 // a missing reference ending only the callback that meets it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -169,6 +171,37 @@ TEST(FrameLoop, ASceneLoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(t.engine().activeSceneNumber(), 1);
   ASSERT_EQ(t.engine().events().all().size(), 1u);
   EXPECT_EQ(t.engine().events().all()[0].type, "load");
+}
+
+// A scene built ahead on another thread (as the window does while a finger is on the
+// button that opens it): none of its scripts wakes until its load, which takes it rather
+// than reading the file again, unless the file changed since.
+TEST(FrameLoop, ALoadTakesTheSceneBuiltAheadUnlessItsFileChanged) {
+  struct Case {
+    const char* what;
+    bool rewritten;
+  };
+  for (const Case& c : {Case{"the file as it was", false}, Case{"the file changed since", true}}) {
+    SCOPED_TRACE(c.what);
+    journal.clear();
+    TinyScene t({kTwoProbes, R"({"objects": [{"name": "C", "scripts": {"Probe": {"label": "c"}}}]})"}, registerProbes);
+    Engine::BuiltAhead built;
+    std::thread([&] { built = t.engine().buildAhead(1); }).join();
+    ASSERT_TRUE(built.scene);
+    uint64_t aheadSerial = built.scene->serial();
+    t.engine().offerBuilt(std::move(built));
+    EXPECT_EQ(t.engine().builtAheadNumber(), 1);
+    t.frames(1);
+    journal.clear();
+    if (c.rewritten)
+      std::ofstream(t.engine().sceneFile(1)) << R"({"objects": [{"name": "D", "scripts": {"Probe": {"label": "dd"}}}]})";
+    t.engine().requestLoad(1);
+    t.frames(1);
+    ASSERT_EQ(t.engine().activeSceneNumber(), 1);
+    EXPECT_EQ(t.engine().scene()->serial() == aheadSerial, !c.rewritten);
+    EXPECT_EQ(journal.back(), c.rewritten ? "dd.awake" : "c.awake");
+    EXPECT_EQ(t.engine().builtAheadNumber(), -1) << "the load let go of it";
+  }
 }
 
 TEST(FrameLoop, ARequestForAMissingSceneKeepsTheCurrentOne) {

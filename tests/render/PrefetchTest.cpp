@@ -233,35 +233,59 @@ TEST(ComposedFrame, LeavesAnOfferedSurfaceThatDoesNotFit) {
   SDL_FreeSurface(small);
 }
 
-TEST(ScenePrefetcher, PreparesEachRequestedSceneOnce) {
+// A scene asked for is built for the game's engine and its small pieces are made, once:
+// asked again while the engine keeps that build, nothing is done; a load takes the build
+// instead of reading the file, and once it is taken the next ask builds it anew.
+TEST(ScenePrefetcher, BuildsEachAskedSceneOnceForItsLoad) {
   TestWorld w("prefetch");
   std::filesystem::create_directories(w.dir / "scenes");
   std::ofstream(w.dir / "scenes" / "01_small.json") << R"({"title": "Small", "objects": [
     {"name": "Main Camera", "pos": [0, 0, -10], "camera": {}, "backdrop": {}},
     {"name": "Panel", "sprite": {"picture": "shape:rounded", "size": [6, 2]}},
     {"name": "Dot", "sprite": {"picture": "shape:circle", "size": [1, 1]}}]})";
-  ScenePrefetcher prefetcher(w.registry, EngineConfig{w.dir, w.dir, 1});
   Output out;
   SceneRenderer target(out.sdl, w.engine->assets());
-  struct Ask {
-    const char* what;
-    int scene;
-    int collected;  // scenes whose pieces arrive
-  };
-  const Ask asks[] = {{"a scene", 1, 1}, {"the same scene", 1, 0}, {"a scene without a file", 7, 0}};
-  for (const Ask& a : asks) {
-    SCOPED_TRACE(a.what);
-    prefetcher.request(a.scene, 1280, 800);
+  {
+    ScenePrefetcher prefetcher(*w.engine);
+    struct Ask {
+      const char* what;
+      int scene;
+      int collected;  // scenes whose pieces arrive
+      int keptAfter;  // the scene the engine keeps built, or -1
+    };
+    const Ask asks[] = {{"a scene", 1, 1, 1}, {"the same scene", 1, 0, 1}, {"a scene without a file", 7, 0, 1}};
+    for (const Ask& a : asks) {
+      SCOPED_TRACE(a.what);
+      w.engine->expectLoad(a.scene);
+      prefetcher.request(a.scene, 1280, 800);
+      prefetcher.waitIdle();
+      EXPECT_EQ(prefetcher.collect(target), a.collected);
+      EXPECT_EQ(w.engine->builtAheadNumber(), a.keptAfter);
+    }
+    // The dot and the backdrop; the panel is too big to be made ahead.
+    EXPECT_EQ(target.textures().pieceCount(), 1u);
+    EXPECT_EQ(target.backdropCount(), 1u);
+    // The look comes along, for painting as the scene loads.
+    ASSERT_TRUE(prefetcher.looksOf(1));
+    EXPECT_EQ(prefetcher.looksOf(1)->size(), 1u);
+    EXPECT_FALSE(prefetcher.looksOf(7));
+
+    // Its build once taken is asked for again: built anew, its pieces not made again.
+    w.engine->loadSceneNow(1);
+    EXPECT_EQ(w.engine->builtAheadNumber(), -1);
+    w.engine->expectLoad(1);
+    prefetcher.request(1, 1280, 800);
     prefetcher.waitIdle();
-    EXPECT_EQ(prefetcher.collect(target), a.collected);
+    EXPECT_EQ(prefetcher.collect(target), 1);
+    EXPECT_EQ(w.engine->builtAheadNumber(), 1);
+    EXPECT_EQ(target.textures().pieceCount(), 1u);
+    // A build that arrives when its scene is no longer expected is dropped.
+    w.engine->loadSceneNow(1);
+    prefetcher.request(1, 1280, 800);
+    prefetcher.waitIdle();
+    EXPECT_EQ(prefetcher.collect(target), 1);
+    EXPECT_EQ(w.engine->builtAheadNumber(), -1);
   }
-  // The dot; the panel is too big to be made ahead, and the backdrop is left out.
-  EXPECT_EQ(target.textures().pieceCount(), 1u);
-  EXPECT_EQ(target.backdropCount(), 0u);
-  // The look comes along, for painting as the scene loads.
-  ASSERT_TRUE(prefetcher.looksOf(1));
-  EXPECT_EQ(prefetcher.looksOf(1)->size(), 1u);
-  EXPECT_FALSE(prefetcher.looksOf(7));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a frame of every shipped scene with the software renderer: a still frame (the
-// listing and its key only: the output already shows it) and a frame drawn in full.
+// listing and its key only: the output already shows it) and a frame drawn in full (of
+// every game).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,6 @@ void FullFrameDraw(benchmark::State& state) {
     r.drawScene(rig.engine.scene(), nullptr);
   }
 }
-BENCHMARK(FullFrameDraw)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullFrameDraw)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,23 @@ void LoadScene(benchmark::State& state) {
 }
 BENCHMARK(LoadScene)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 
+// The same load when the window built the scene ahead (a finger on its button): what is
+// left on the game's thread, from the menu to the game's first frame played.
+void LoadBuiltAhead(benchmark::State& state) {
+  int scene = static_cast<int>(state.range(0));
+  Rig rig(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    rig.engine.loadSceneNow(0);
+    rig.engine.frame(1.0 / 60);
+    rig.engine.offerBuilt(rig.engine.buildAhead(scene));
+    state.ResumeTiming();
+    rig.engine.loadSceneNow(scene);
+    rig.engine.frame(1.0 / 60);
+  }
+}
+BENCHMARK(LoadBuiltAhead)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond);
+
 void DumpScene(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(playroom::dumpState(rig.engine).dump());

@@ -31,6 +31,7 @@ Engine::Engine(const ScriptRegistry& registry, EngineConfig config, AdsClient& a
 Engine::~Engine() {
   // The scene's scripts may still reach the engine while they end.
   scene_.reset();
+  builtAhead_ = {};
 }
 
 std::filesystem::path Engine::sceneFile(int number) const { return SceneLoader::sceneFile(config_.dataDir, number); }
@@ -45,9 +46,11 @@ void Engine::loadSceneNow(int number) {
     throw SceneError("scene " + std::to_string(number), "", "no scene file in " + (config_.dataDir / "scenes").string());
   // The new scene is built before the old one ends, so that a fault in its data leaves
   // the old one untouched; its scripts wake once the old scene has ended.
-  std::unique_ptr<Scene> next = SceneLoader(*this).load(number, file);
+  std::unique_ptr<Scene> next = takeBuiltAhead(number, file);
+  if (!next) next = SceneLoader(*this).load(number, file);
   scene_.reset();
   scene_ = std::move(next);
+  builtAhead_ = {};
   expectedLoad_.reset();
   scene_->endBuild();
   ui_->sceneChanged();
@@ -79,6 +82,43 @@ std::unique_ptr<Scene> Engine::buildScene(int number) {
   if (file.empty()) return nullptr;
   // Built only: without endBuild no script claims its instance, wakes or starts.
   return SceneLoader(*this).load(number, file);
+}
+
+namespace {
+// A file's size and time, or nothing when it cannot be read.
+bool stampOf(const std::filesystem::path& file, std::filesystem::file_time_type& written, uintmax_t& bytes) {
+  std::error_code ec;
+  written = std::filesystem::last_write_time(file, ec);
+  if (ec) return false;
+  bytes = std::filesystem::file_size(file, ec);
+  return !ec;
+}
+}  // namespace
+
+Engine::BuiltAhead::BuiltAhead() = default;
+Engine::BuiltAhead::~BuiltAhead() = default;
+Engine::BuiltAhead::BuiltAhead(BuiltAhead&&) noexcept = default;
+Engine::BuiltAhead& Engine::BuiltAhead::operator=(BuiltAhead&&) noexcept = default;
+
+Engine::BuiltAhead Engine::buildAhead(int number) {
+  BuiltAhead built;
+  std::filesystem::path file = sceneFile(number);
+  if (file.empty() || !stampOf(file, built.written, built.bytes)) return built;
+  // The loader only reads the engine it builds for: its data folder and registry.
+  built.scene = SceneLoader(*this).load(number, file);
+  return built;
+}
+
+void Engine::offerBuilt(BuiltAhead built) { builtAhead_ = std::move(built); }
+
+int Engine::builtAheadNumber() const { return builtAhead_.scene ? builtAhead_.scene->number() : -1; }
+
+std::unique_ptr<Scene> Engine::takeBuiltAhead(int number, const std::filesystem::path& file) {
+  if (builtAheadNumber() != number) return nullptr;
+  std::filesystem::file_time_type written;
+  uintmax_t bytes = 0;
+  if (!stampOf(file, written, bytes) || written != builtAhead_.written || bytes != builtAhead_.bytes) return nullptr;
+  return std::move(builtAhead_.scene);
 }
 
 void Engine::requestLoad(int number) {

@@ -11,7 +11,7 @@
 //   5. routines    timed routines whose wait is over resume
 //   6. late        lateUpdate of every script in play; particles move
 //   7. load        a requested scene load takes effect: the new scene is built from its
-//                  data, then the old scene ends (onDisable, routines end, `instance`
+//                  data (or taken as built ahead, offerBuilt), then the old scene ends (onDisable, routines end, `instance`
 //                  cleared), then the new one wakes (`instance`, awake, onEnable)
 // onEnable / onDisable are not a phase: they run at the moment an object comes into or
 // goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
@@ -66,6 +66,28 @@ class Engine {
   // One scene built the same way (none in play, no script run), or null when it has no
   // file. Throws SceneError for bad scene data. The same care for its end.
   std::unique_ptr<Scene> buildScene(int number);
+  // A scene built ahead, for the next load of its number to take instead of building it
+  // again; its file's size and time when it was read, so that one changed since is
+  // built anew.
+  struct BuiltAhead {
+    std::unique_ptr<Scene> scene;
+    std::filesystem::file_time_type written{};
+    uintmax_t bytes = 0;
+    // Out of line: Scene is only declared here.
+    BuiltAhead();
+    ~BuiltAhead();
+    BuiltAhead(BuiltAhead&&) noexcept;
+    BuiltAhead& operator=(BuiltAhead&&) noexcept;
+  };
+  // buildScene for a scene that may load soon, with the file's stamp taken before it
+  // is read. Safe on another thread while the game plays: it reads only the data folder
+  // and the registry, and the scene is this engine's but none of it is in play.
+  BuiltAhead buildAhead(int number);
+  // On the game's thread: keeps that scene for the next load, in place of one kept
+  // before (which ends here). Any load lets go of it, the one that took it or another.
+  void offerBuilt(BuiltAhead built);
+  // The number of the scene kept for the next load, or -1.
+  int builtAheadNumber() const;
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
   // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number);
@@ -113,6 +135,8 @@ class Engine {
   void runStarts();
   void runPhysics(double dt);
   void finishLoad();
+  // The scene built ahead for that number, when its file is as it was read; else null.
+  std::unique_ptr<Scene> takeBuiltAhead(int number, const std::filesystem::path& file);
 
   const ScriptRegistry& registry_;
   EngineConfig config_;
@@ -125,6 +149,7 @@ class Engine {
   EventLog events_;
   std::unique_ptr<UISystem> ui_;
   std::unique_ptr<Scene> scene_;
+  BuiltAhead builtAhead_;
   std::optional<int> pendingLoad_;
   std::optional<int> expectedLoad_;
   double physicsDebt_ = 0;

@@ -15,17 +15,19 @@
 namespace playroom::render {
 
 namespace {
-// Only the small pieces that cost the most time for their size (emoji, letters, texts,
-// buttons) are made ahead: each big one (a backdrop, a panel) would cost the memory of
-// many, and it is quickly made when the scene comes.
+// Of the pictures and texts, only the small pieces that cost the most time for their
+// size (emoji, letters, texts, buttons) are made ahead: each big one (a panel, a big
+// vector picture) would cost the memory of many, and the cache keeps what it takes. The
+// backdrop is painted ahead too: the slowest piece of all, and the renderer keeps only
+// a few backdrops, the oldest let go.
 constexpr int64_t kMaxPiecePixels = 256 * 256;
 }  // namespace
 
-ScenePrefetcher::ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config)
-    : engine_(registry, config, ads_, audio_),
+ScenePrefetcher::ScenePrefetcher(Engine& game)
+    : game_(game),
       maker_([this] {
         // What would be dropped when taken over is not made at all.
-        auto m = std::make_unique<SceneRenderer>(nullptr, engine_.assets());
+        auto m = std::make_unique<SceneRenderer>(nullptr, game_.assets());
         m->textures().setPieceLimit(kMaxPiecePixels);
         return m;
       }()),
@@ -45,7 +47,10 @@ void ScenePrefetcher::request(int scene, int w, int h) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto same = [&](const Request& r) { return r.scene == scene && r.w == w && r.h == h; };
-    if (std::any_of(asked_.begin(), asked_.end(), same) || (next_ && same(*next_))) return;
+    if ((next_ && same(*next_)) || (current_ && same(*current_))) return;
+    bool kept = game_.builtAheadNumber() == scene ||
+                std::any_of(ready_.begin(), ready_.end(), [&](const Ready& r) { return r.built.scene->number() == scene; });
+    if (kept && std::any_of(asked_.begin(), asked_.end(), same)) return;
     next_ = Request{scene, w, h};
   }
   wake_.notify_all();
@@ -60,7 +65,10 @@ int ScenePrefetcher::collect(SceneRenderer& target) {
   }
   for (Ready& r : taken) {
     target.adoptPrepared(*r.pieces);
-    looks_[r.scene->number()] = std::move(r.looks);
+    int number = r.built.scene->number();
+    looks_[number] = std::move(r.looks);
+    // One that came too late for its load (or the hint moved on) is dropped.
+    if (game_.expectedLoad() == number) game_.offerBuilt(std::move(r.built));
   }
   return static_cast<int>(taken.size());
 }
@@ -72,7 +80,7 @@ const std::vector<std::shared_ptr<const Backdrop>>* ScenePrefetcher::looksOf(int
 
 void ScenePrefetcher::waitIdle() {
   std::unique_lock<std::mutex> lock(mutex_);
-  wake_.wait(lock, [&] { return !busy_ && !next_; });
+  wake_.wait(lock, [&] { return !current_ && !next_; });
 }
 
 void ScenePrefetcher::run() {
@@ -80,29 +88,33 @@ void ScenePrefetcher::run() {
     Request r{};
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      busy_ = false;
+      current_.reset();
       wake_.notify_all();
       wake_.wait(lock, [&] { return stop_ || next_; });
       if (stop_) break;
       r = *std::exchange(next_, std::nullopt);
-      asked_.push_back(r);
-      busy_ = true;
+      current_ = r;
+      if (std::find_if(asked_.begin(), asked_.end(), [&](const Request& a) {
+            return a.scene == r.scene && a.w == r.w && a.h == r.h;
+          }) == asked_.end())
+        asked_.push_back(r);
     }
     Ready made;
     try {
-      made.scene = engine_.buildScene(r.scene);
+      made.built = game_.buildAhead(r.scene);
     } catch (const SceneError&) {
       // Bad data is the start-up check's to report, and the load's when it comes.
     }
-    if (!made.scene) continue;
-    // Its backdrops are left to the window, which paints them as the scene loads.
-    made.scene->forEach([&](const GameObject& o) {
+    if (!made.built.scene) continue;
+    // Its backdrops, for the window to paint as the scene loads should the one painted
+    // here have been let go by then.
+    made.built.scene->forEach([&](const GameObject& o) {
       if (const Backdrop* b = o.part<Backdrop>(); b && o.activeInScene())
         made.looks.emplace_back(static_cast<Backdrop*>(b->clone().release()));
     });
     maker_->setPrepareSize(r.w, r.h);
-    maker_->prepareBuilt(*made.scene, false);
-    made.pieces = std::make_unique<SceneRenderer>(nullptr, engine_.assets());
+    maker_->prepareBuilt(*made.built.scene, true);
+    made.pieces = std::make_unique<SceneRenderer>(nullptr, game_.assets());
     made.pieces->adoptPrepared(*maker_, true, kMaxPiecePixels);
     std::lock_guard<std::mutex> lock(mutex_);
     ready_.push_back(std::move(made));

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Prepares the small pictures and texts of a scene that may come next, on a thread
-// of its own, so that the switch to it finds them made. The thread builds the scene in
-// an engine of its own (no script runs, nothing of the game changes) and draws it with
-// a renderer that only prepares (SceneRenderer::prepareBuilt); the game's thread then
-// takes the pieces into its renderer between frames (collect). What a scene shares with
-// one prepared before (the keyboard of the word games) is made once.
+// Prepares a scene that may come next, on a thread of its own, so that the switch to it
+// finds it built, its backdrop painted and its small pictures and texts made. The thread
+// builds the scene for the game's engine (Engine::buildAhead: no script runs, nothing of
+// the game changes) and draws it with a renderer that only prepares
+// (SceneRenderer::prepareBuilt); the game's thread then takes the pieces into its
+// renderer between frames, and hands the scene to the engine for its load (collect).
+// What a scene shares with one prepared before (the keyboard of the word games, a
+// backdrop) is made once.
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -16,8 +18,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/services/AdsClient.h"
-#include "platform/services/AudioDevice.h"
 
 namespace playroom {
 class Backdrop;
@@ -27,17 +27,21 @@ namespace playroom::render {
 
 class ScenePrefetcher {
  public:
-  ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config);
-  // Stops after the scene being prepared; what is not collected is dropped.
+  explicit ScenePrefetcher(Engine& game);
+  // Stops after the scene being prepared; what is not collected is dropped. Before the
+  // game's engine ends.
   ~ScenePrefetcher();
   ScenePrefetcher(const ScenePrefetcher&) = delete;
   ScenePrefetcher& operator=(const ScenePrefetcher&) = delete;
 
-  // Asks for the pieces of that scene for an output of w x h pixels. A scene asked for
-  // before is not prepared again; a request not yet begun gives way to a newer one.
+  // On the game's thread: asks for that scene, and its pieces for an output of w x h
+  // pixels. Nothing is done again for a scene being prepared, or one prepared at that
+  // size whose build the engine still keeps; a request not yet begun gives way to a
+  // newer one.
   void request(int scene, int w, int h);
-  // On the game's thread, between frames: the pieces prepared since join target, and
-  // the scenes built for them end here (their end touches the scripts' static state).
+  // On the game's thread, between frames: the pieces prepared since join target, and a
+  // scene built goes to the engine (Engine::offerBuilt) while it is still the one
+  // expected; the others end here (their end touches the scripts' static state).
   // Returns the number of scenes whose pieces were taken.
   int collect(SceneRenderer& target);
   // Waits until every request so far is prepared (tests).
@@ -48,7 +52,7 @@ class ScenePrefetcher {
 
  private:
   struct Ready {
-    std::unique_ptr<Scene> scene;
+    Engine::BuiltAhead built;
     std::unique_ptr<SceneRenderer> pieces;
     std::vector<std::shared_ptr<const Backdrop>> looks;
   };
@@ -57,18 +61,16 @@ class ScenePrefetcher {
   };
   void run();
 
-  RecordingAdsClient ads_;
-  SilentAudio audio_;
-  Engine engine_;
+  Engine& game_;
   // Only the thread uses the maker; it keeps the sizes of what it gave away.
   std::unique_ptr<SceneRenderer> maker_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::optional<Request> next_;
-  std::vector<Request> asked_;  // every request taken, so that none is made twice
+  std::optional<Request> next_, current_;  // waiting, and being prepared
+  std::vector<Request> asked_;  // every request taken, so that no piece is made twice
   std::vector<Ready> ready_;
   std::map<int, std::vector<std::shared_ptr<const Backdrop>>> looks_;  // the game's thread's
-  bool busy_ = false, stop_ = false;
+  bool stop_ = false;
   std::thread thread_;
 };
 

@@ -273,12 +273,14 @@ void SceneRenderer::adoptPrepared(SceneRenderer& from, bool markMoved, int64_t m
       SDL_FreeSurface(std::exchange(mine.pending, nullptr));
       if (!mine.texture) continue;
     }
-    // Behind the looks in use: an adopted one waits for its scene.
-    backdrops_.push_back(mine);
-    if (backdrops_.size() > kBackdropsKept) {
+    // Behind the looks in use: an adopted one waits for its scene, in place of the one
+    // used longest ago (not itself let go at once when the list is full).
+    if (backdrops_.size() >= kBackdropsKept) {
+      finishPainting();  // the one let go may be in the painting
       release(backdrops_.back());
       backdrops_.pop_back();
     }
+    backdrops_.push_back(mine);
   }
   if (!markMoved)
     from.backdrops_.erase(std::remove_if(from.backdrops_.begin(), from.backdrops_.end(),
