@@ -148,13 +148,17 @@ TEST(OpaqueCore, SplitCopyDrawsTheWholeCopysPixels) {
   const Place places[] = {{10, 20, 1, false},      {10.6f, 20.3f, 1, false}, {-30.5f, -10.2f, 1, false},
                           {250, 190, 1, false},    {40, 30, 1, true},        {20, 15, 1.5f, false},
                           {13.3f, 7.9f, 1.5f, true}};
-  const SDL_Color tint{29, 78, 216, 255};
+  // Opaque, see-through, and see-through white (a pale panel over a backdrop).
+  const SDL_Color tints[] = {{29, 78, 216, 255}, {29, 78, 216, 200}, {255, 255, 255, 224}};
   for (const Piece& piece : pieces)
     for (const Place& place : places)
-      for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+      for (SDL_Color tint : tints)
+      for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32}) {
         SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(piece.shape) << " " << piece.w << "x" << piece.h
                                           << " at " << place.x << "," << place.y << " scale " << place.scale
-                                          << (place.clipped ? " clipped" : "") << " format " << SDL_GetPixelFormatName(format));
+                                          << (place.clipped ? " clipped" : "") << " tint " << int(tint.r) << ","
+                                          << int(tint.g) << "," << int(tint.b) << "," << int(tint.a) << " format "
+                                          << SDL_GetPixelFormatName(format));
         SDL_Surface* shape = TextureCache::shapeSurface(piece.shape, piece.w, piece.h, piece.corner);
         OpaqueCore core = OpaqueCore::of(shape);
         ASSERT_TRUE(core.any());
@@ -170,6 +174,7 @@ TEST(OpaqueCore, SplitCopyDrawsTheWholeCopysPixels) {
           SDL_Texture* t = SDL_CreateTextureFromSurface(r, shape);
           SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
           SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+          SDL_SetTextureAlphaMod(t, tint.a);
           SDL_RenderSetScale(r, place.scale, place.scale);
           if (place.clipped) {
             SDL_Rect clip{35, 28, 60, 70};
@@ -189,6 +194,74 @@ TEST(OpaqueCore, SplitCopyDrawsTheWholeCopysPixels) {
       }
 }
 
+// The same for a texture opaque all over (a plain rect's), stretched as a panel is: a
+// fill of where SDL puts the copy, smoothed or not; and an opaque fill unblended.
+TEST(OpaqueCore, AStretchedSolidCopyAndAnOpaqueFillDrawTheirBlendedPixels) {
+  struct Place {
+    SDL_FRect dst;
+    float scale;
+    bool clipped;
+  };
+  const Place places[] = {{{0, 0, 300, 240}, 1, false},     {{10.6f, 20.3f, 200.7f, 3.2f}, 1, false},
+                          {{-30.5f, -10.2f, 400, 90}, 1, false}, {{40, 30, 180, 150}, 1, true},
+                          {{20.3f, 15.1f, 120, 77.7f}, 1.5f, false}, {{13.3f, 7.9f, 90, 60}, 1.5f, true},
+                          {{5, 5, 0.4f, 30}, 1, false}};
+  const SDL_Color tints[] = {{255, 248, 231, 255}, {13, 19, 38, 153}};
+  SDL_Surface* rect = TextureCache::shapeSurface(Shape::Rect, 8, 8);
+  OpaqueCore core = OpaqueCore::of(rect);
+  for (const Place& place : places)
+    for (SDL_Color tint : tints)
+    for (SDL_ScaleMode mode : {SDL_ScaleModeNearest, SDL_ScaleModeLinear})
+      for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32})
+        for (bool fill : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << (fill ? "fill" : "copy") << " at " << place.dst.x << "," << place.dst.y << " "
+                                            << place.dst.w << "x" << place.dst.h << " scale " << place.scale
+                                            << (place.clipped ? " clipped" : "") << " alpha " << int(tint.a) << " mode "
+                                            << mode << " format "
+                                            << SDL_GetPixelFormatName(format));
+          if (fill && tint.a != 255) continue;  // only an opaque fill goes unblended
+          std::vector<uint8_t> drawn[2];
+          for (int fast = 0; fast < 2; ++fast) {
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, format);
+            for (int y = 0; y < out->h; ++y)
+              for (int x = 0; x < out->w; ++x)
+                static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + x] =
+                    SDL_MapRGBA(out->format, Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255);
+            SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
+            SDL_Texture* t = SDL_CreateTextureFromSurface(r, rect);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, mode);
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(t, tint.a);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_RenderSetScale(r, place.scale, place.scale);
+            if (place.clipped) {
+              SDL_Rect clip{35, 28, 60, 70};
+              SDL_RenderSetClipRect(r, &clip);
+            }
+            SDL_SetRenderDrawColor(r, tint.r, tint.g, tint.b, tint.a);
+            if (fill) {
+              if (fast) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+              SDL_RenderFillRectF(r, &place.dst);
+            } else if (fast) {
+              // Nothing to fill where the copy is less than a pixel wide.
+              bool fills = static_cast<int>(place.dst.w * place.scale) > 0;
+              EXPECT_EQ(drawSplit(r, t, core, place.dst, tint), fills);
+              if (!fills) SDL_RenderCopyF(r, t, nullptr, &place.dst);
+            } else {
+              SDL_RenderCopyF(r, t, nullptr, &place.dst);
+            }
+            SDL_RenderFlush(r);
+            const auto* p = static_cast<const uint8_t*>(out->pixels);
+            drawn[fast].assign(p, p + static_cast<size_t>(out->pitch) * out->h);
+            SDL_DestroyRenderer(r);
+            SDL_FreeSurface(out);
+          }
+          EXPECT_TRUE(drawn[0] == drawn[1]);
+        }
+  SDL_FreeSurface(rect);
+}
+
 TEST(OpaqueCore, RefusesWhatItCannotDrawAlike) {
   SDL_Surface* shape = TextureCache::shapeSurface(Shape::Rounded, 100, 60, 15);
   OpaqueCore core = OpaqueCore::of(shape);
@@ -200,9 +273,8 @@ TEST(OpaqueCore, RefusesWhatItCannotDrawAlike) {
     SDL_FRect dst;
     SDL_Color color;
   };
-  const Case cases[] = {{"white: another blend", {0, 0, 100, 60}, {255, 255, 255, 255}},
-                        {"see-through", {0, 0, 100, 60}, {29, 78, 216, 200}},
-                        {"scaled", {0, 0, 101, 60}, {29, 78, 216, 255}}};
+  const Case cases[] = {{"opaque white: another blend", {0, 0, 100, 60}, {255, 255, 255, 255}},
+                        {"scaled, with edges", {0, 0, 101, 60}, {29, 78, 216, 255}}};
   for (const Case& c : cases) EXPECT_FALSE(drawSplit(r, t, core, c.dst, c.color)) << c.what;
   SDL_Surface* ring = TextureCache::shapeSurface(Shape::Ring, 64, 64);
   EXPECT_FALSE(OpaqueCore::of(ring).any()) << "a ring has no inside";

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opaque white inside of a shape's texture (a rounded panel, a button), found once
-// when the texture is made. A tinted, unscaled copy of such a texture is the tint itself
-// wherever the texture is opaque white: SDL's software renderer then fills that inside
-// as plain rectangles and blends only the rest, the same pixels at a fraction of the
-// cost (its tinted blend takes about 9 ns a pixel).
+// when the texture is made. A tinted or see-through, unscaled copy of such a texture is
+// a fill of the tint wherever the texture is opaque white: SDL's software renderer then
+// fills that inside as rectangles and copies only the rest, the same pixels at a
+// fraction of the cost (its tinted blend takes about 9 ns a pixel).
 #include <SDL.h>
 
 #include <cstdint>
@@ -29,9 +29,10 @@ struct OpaqueCore {
 // Draws a copy of texture t (its core as found) at dst, in the renderer's scaled
 // coordinates, tinted by color, split into fills and copies of the rest; false, drawing
 // nothing, unless it draws the very pixels of the whole copy: SDL's software renderer
-// (the caller's to know), an opaque tint that is not white (a copy without tint takes
-// another blend), and a copy that lands unscaled. The texture's blend mode (blend) and
-// modulation are set already.
+// (the caller's to know), a tint that is not opaque white (a copy without tint takes
+// another blend), and a copy that lands unscaled, or a texture opaque all over (then
+// a fill, however scaled). The texture's blend mode (blend) and modulation are set
+// already.
 bool drawSplit(SDL_Renderer* sdl, SDL_Texture* t, const OpaqueCore& core, const SDL_FRect& dst, SDL_Color color);
 
 }  // namespace playroom::render

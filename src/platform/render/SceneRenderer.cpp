@@ -399,8 +399,13 @@ bool SceneRenderer::clipSafe(const DrawCall& c) const {
 
 void SceneRenderer::drawCall(const DrawCall& c) {
   if (!c.texture) {
+    // An opaque fill gives the same pixels blended or not; SDL's software renderer fills
+    // unblended rows several times faster.
+    bool opaque = c.color.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
     SDL_RenderFillRectF(sdl_, &c.dst);
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_SetTextureBlendMode(c.texture, c.blend);
