@@ -242,7 +242,8 @@ TEST(ScenePrefetcher, BuildsEachAskedSceneOnceForItsLoad) {
   std::ofstream(w.dir / "scenes" / "01_small.json") << R"({"title": "Small", "objects": [
     {"name": "Main Camera", "pos": [0, 0, -10], "camera": {}, "backdrop": {}},
     {"name": "Panel", "sprite": {"picture": "shape:rounded", "size": [6, 2]}},
-    {"name": "Dot", "sprite": {"picture": "shape:circle", "size": [1, 1]}}]})";
+    {"name": "Dot", "sprite": {"picture": "shape:circle", "size": [1, 1]}},
+    {"name": "Huge", "sprite": {"picture": "shape:rounded", "size": [20, 12]}}]})";
   Output out;
   SceneRenderer target(out.sdl, w.engine->assets());
   {
@@ -262,8 +263,9 @@ TEST(ScenePrefetcher, BuildsEachAskedSceneOnceForItsLoad) {
       EXPECT_EQ(prefetcher.collect(target), a.collected);
       EXPECT_EQ(w.engine->builtAheadNumber(), a.keptAfter);
     }
-    // The dot and the backdrop; the panel is too big to be made ahead.
-    EXPECT_EQ(target.textures().pieceCount(), 1u);
+    // The panel, the dot and the backdrop; a picture bigger than the output is left to
+    // the scene's own frame.
+    EXPECT_EQ(target.textures().pieceCount(), 2u);
     EXPECT_EQ(target.backdropCount(), 1u);
     // The look comes along, for painting as the scene loads.
     ASSERT_TRUE(prefetcher.looksOf(1));
@@ -278,7 +280,7 @@ TEST(ScenePrefetcher, BuildsEachAskedSceneOnceForItsLoad) {
     prefetcher.waitIdle();
     EXPECT_EQ(prefetcher.collect(target), 1);
     EXPECT_EQ(w.engine->builtAheadNumber(), 1);
-    EXPECT_EQ(target.textures().pieceCount(), 1u);
+    EXPECT_EQ(target.textures().pieceCount(), 2u);
     // A build that arrives when its scene is no longer expected is dropped.
     w.engine->loadSceneNow(1);
     prefetcher.request(1, 1280, 800);

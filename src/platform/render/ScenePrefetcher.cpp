@@ -15,22 +15,17 @@
 namespace playroom::render {
 
 namespace {
-// Of the pictures and texts, only the small pieces that cost the most time for their
-// size (emoji, letters, texts, buttons) are made ahead: each big one (a panel, a big
-// vector picture) would cost the memory of many, and the cache keeps what it takes. The
-// backdrop is painted ahead too: the slowest piece of all, and the renderer keeps only
-// a few backdrops, the oldest let go.
-constexpr int64_t kMaxPiecePixels = 256 * 256;
+// Every piece of the scene's first frame is made ahead, its backdrop too: a tap would
+// wait for each (a big panel's shape or vector picture takes up to 10 ms, and its
+// texture as long again). Only a piece bigger than the whole output is left to the
+// scene's own frame (a picture zoomed in): it would cost the memory of a frame for a
+// scene that may not come. The renderer keeps only a few backdrops, the oldest let go.
+int64_t largestPiece(int w, int h) { return int64_t(w) * h; }
 }  // namespace
 
 ScenePrefetcher::ScenePrefetcher(Engine& game)
     : game_(game),
-      maker_([this] {
-        // What would be dropped when taken over is not made at all.
-        auto m = std::make_unique<SceneRenderer>(nullptr, game_.assets());
-        m->textures().setPieceLimit(kMaxPiecePixels);
-        return m;
-      }()),
+      maker_(std::make_unique<SceneRenderer>(nullptr, game_.assets())),
       thread_([this] { run(); }) {}
 
 ScenePrefetcher::~ScenePrefetcher() {
@@ -113,9 +108,11 @@ void ScenePrefetcher::run() {
         made.looks.emplace_back(static_cast<Backdrop*>(b->clone().release()));
     });
     maker_->setPrepareSize(r.w, r.h);
+    // What would be dropped when taken over is not made at all.
+    maker_->textures().setPieceLimit(largestPiece(r.w, r.h));
     maker_->prepareBuilt(*made.built.scene, true);
     made.pieces = std::make_unique<SceneRenderer>(nullptr, game_.assets());
-    made.pieces->adoptPrepared(*maker_, true, kMaxPiecePixels);
+    made.pieces->adoptPrepared(*maker_, true, largestPiece(r.w, r.h));
     std::lock_guard<std::mutex> lock(mutex_);
     ready_.push_back(std::move(made));
   }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prepares a scene that may come next, on a thread of its own, so that the switch to it
-// finds it built, its backdrop painted and its small pictures and texts made. The thread
-// builds the scene for the game's engine (Engine::buildAhead: no script runs, nothing of
-// the game changes) and draws it with a renderer that only prepares
-// (SceneRenderer::prepareBuilt); the game's thread then takes the pieces into its
-// renderer between frames, and hands the scene to the engine for its load (collect).
-// What a scene shares with one prepared before (the keyboard of the word games, a
-// backdrop) is made once.
+// finds it built, and its backdrop, pictures and texts made. The thread builds the
+// scene for the game's engine (Engine::buildAhead: no script runs, nothing of the game
+// changes) and draws it with a renderer that only prepares (SceneRenderer::prepareBuilt);
+// the game's thread then takes the pieces into its renderer between frames, and hands
+// the scene to the engine for its load (collect). What a scene shares with one prepared
+// before (the keyboard of the word games, a backdrop) is made once.
 #include <condition_variable>
 #include <map>
 #include <memory>
