@@ -61,5 +61,6 @@ void SwitchAfterHover(benchmark::State& state) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(out);
 }
-BENCHMARK(SwitchAfterHover)->DenseRange(1, 15)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A fixed count: each round's untimed setup (the menu, the prefetch) costs more than its switch.
+BENCHMARK(SwitchAfterHover)->DenseRange(1, 15)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

@@ -30,7 +30,8 @@ void LoadBuiltAhead(benchmark::State& state) {
     rig.engine.frame(1.0 / 60);
   }
 }
-BENCHMARK(LoadBuiltAhead)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond);
+// A fixed count: each round's untimed setup (a build ahead) costs far more than its load.
+BENCHMARK(LoadBuiltAhead)->DenseRange(1, 15)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 void DumpScene(benchmark::State& state) {
   Rig rig(static_cast<int>(state.range(0)));

@@ -138,7 +138,9 @@ void Engine::requestInterstitialAd() {
 
 void Engine::playSound(const std::string& objectPath, const std::string& clip, float volume) {
   if (events_.enabled) events_.add({time_.frame(), "sound", -1, objectPath});
-  if (auto file = assets_.findSound(clip)) audio_.play(file->string(), volume);
+  auto known = soundFiles_.find(clip);
+  if (known == soundFiles_.end()) known = soundFiles_.emplace(clip, assets_.findSound(clip)).first;
+  if (known->second) audio_.play(known->second->string(), volume);
 }
 
 void Engine::recordParticles(const std::string& objectPath) {

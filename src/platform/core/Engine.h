@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,9 @@ class Engine {
   BuiltAhead builtAhead_;
   std::optional<int> pendingLoad_;
   std::optional<int> expectedLoad_;
+  // Each clip's file as first found (a path resolved on disk costs tens of microseconds
+  // of system calls, every time a game plays it).
+  std::map<std::string, std::optional<std::filesystem::path>, std::less<>> soundFiles_;
   double physicsDebt_ = 0;
   bool quit_ = false;
 };
