@@ -288,7 +288,9 @@ void WindowSession::prefetch() {
     if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0)
       prefetcher_->request(*next, w, h);
   }
-  prefetcher_->collect(*window_.sceneRenderer());
+  // The surfaces behind the pieces taken were freed, many on the game's thread from the
+  // prefetcher's heap, where they would stay.
+  if (prefetcher_->collect(*window_.sceneRenderer()) > 0) releaseFreedMemory();
 }
 
 bool WindowSession::waitWhileHidden() {

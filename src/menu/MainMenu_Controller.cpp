@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/MainMenu_Controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/parts/Button.h"
@@ -44,9 +45,14 @@ void MainMenu_Controller::update() {
 }
 
 void MainMenu_Controller::expectGameUnderPointer() {
+  const auto& events = input().pointerEvents();
+  if (events.empty()) return;  // before any pointer came, its position is a guess
+  bool pressed = std::any_of(events.begin(), events.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Down; });
   Vec2 p = input().pointerPosition();
-  if (p.x == lastPointer_.x && p.y == lastPointer_.y) return;  // only when it moved
+  bool moved = pointerSeen_ && (p.x != lastPointer_.x || p.y != lastPointer_.y);
+  pointerSeen_ = true;
   lastPointer_ = p;
+  if (!pressed && !moved) return;
   UISystem::Hit hit = engine().ui().hitTest(scene(), UISystem::screenToUI(p));
   for (size_t i = 0; i < gameBtn.size(); ++i)
     if (hit.object && hit.object == gameBtn[i]) expectScene(static_cast<int>(i) + 1);

@@ -42,10 +42,13 @@ class MainMenu_Controller : public Script<MainMenu_Controller> {
 
  private:
   void openGame(int scene);
-  // The game whose button is under the pointer is likely next: the engine hears of it
-  // (expectScene), so that the window can prepare that game's pictures meanwhile.
+  // The game whose button a pointer moved onto, or a finger pressed, is likely next:
+  // the engine hears of it (expectScene), so that the window can prepare that game
+  // meanwhile. Where the pointer was first seen is nobody's choice yet: the window may
+  // open under a resting mouse, and preparing a game costs several megabytes.
   void expectGameUnderPointer();
   Vec2 lastPointer_{-1, -1};
+  bool pointerSeen_ = false;
 };
 
 }  // namespace playroom

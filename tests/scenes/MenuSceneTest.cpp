@@ -5,6 +5,7 @@
 #include "menu/MainMenu_Controller.h"
 #include "platform/parts/Button.h"
 #include "platform/core/Scene.h"
+#include "platform/services/UISystem.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing {
@@ -35,6 +36,33 @@ TEST(MenuScene, EveryGameButtonHasExactlyOneListener) {
   for (GameObject* b : menus[0]->gameBtn) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->get<Button>()->listenerCount(), 1u) << b->path();
+  }
+}
+
+// The window prepares the game a pointer moved onto or a finger pressed
+// (Engine::expectLoad); not the one under the frame's middle before any pointer came,
+// nor the one under a mouse resting where the window opened.
+TEST(MenuScene, ExpectsTheGameAPointerMovedOntoOrPressed) {
+  ScenePlay play(0);
+  play.run("frames 3");
+  EXPECT_FALSE(play.engine().expectedLoad()) << "no pointer came yet";
+  struct Step {
+    const char* what;
+    PointerEvent::Kind kind;
+    int game;      // whose button the pointer is on
+    int expected;  // the game expected after it, or 0 for none
+  };
+  const Step steps[] = {{"first seen, resting where the window opened", PointerEvent::Move, 8, 0},
+                        {"moved onto another game", PointerEvent::Move, 3, 3},
+                        {"a press", PointerEvent::Down, 5, 5}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    GameObject* button = play.engine().scene()->find("Games/Game" + std::to_string(s.game));
+    ASSERT_NE(button, nullptr);
+    Vec3 p = button->position();
+    play.engine().input().queuePointer({s.kind, UISystem::uiToScreen({p.x, p.y})});
+    play.run("frames 1");
+    EXPECT_EQ(play.engine().expectedLoad().value_or(0), s.expected);
   }
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Tap to first frame: Playroom opens on its menu in a window of the running X server, a
-real click (xdotool, through the server) lands on a game's button, and the time from the
-click to the game's first frame on screen is read from the game's own trace ("scene
-shown"), put on the clock of the first-frame probe by the menu's first present.
+"""Tap to first frame: Playroom opens on its menu in a window of the running X server, the
+pointer (parked in a corner) is brought onto a game's button, a real click (xdotool,
+through the server) lands on it, and the time from the click to the game's first frame
+on screen is read from the game's own trace ("scene shown"), put on the clock of the
+first-frame probe by the menu's first present.
 
 usage: tap_to_frame.py PLAYROOM PROBE.so DATA ROUNDS SCENE...
 prints one line per scene: tap SCENE median_ms rounds
@@ -26,6 +27,9 @@ def trace_ms(stderr, step):
 
 def one_tap(x, y):
     out = tempfile.mktemp(prefix="tap-frame-")
+    # The pointer starts off the menu's buttons, where no earlier round left it, so that
+    # bringing it onto the button is a move in every round, as a mouse does.
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
     now_ms = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
     env = dict(os.environ, FIRST_FRAME_T0_NS="0", FIRST_FRAME_OUT=out, LD_PRELOAD=probe,
                FIRST_FRAME_SETTLE_MS=str(now_ms + 60000), PLAYROOM_STARTUP_TRACE="1")
