@@ -49,8 +49,7 @@ void MainMenu_Controller::expectGameUnderPointer() {
   if (events.empty()) return;  // before any pointer came, its position is a guess
   bool pressed = std::any_of(events.begin(), events.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Down; });
   Vec2 p = input().pointerPosition();
-  bool moved = pointerSeen_ && (p.x != lastPointer_.x || p.y != lastPointer_.y);
-  pointerSeen_ = true;
+  bool moved = lastPointer_ && (p.x != lastPointer_->x || p.y != lastPointer_->y);
   lastPointer_ = p;
   if (!pressed && !moved) return;
   UISystem::Hit hit = engine().ui().hitTest(scene(), UISystem::screenToUI(p));

@@ -3,6 +3,7 @@
 // The main menu (scene 0): fifteen game buttons, button N opens scene N and then takes
 // the banner ads down; the escape key quits, here and nowhere else.
 #include <array>
+#include <optional>
 
 #include "platform/core/Behaviour.h"
 
@@ -47,8 +48,7 @@ class MainMenu_Controller : public Script<MainMenu_Controller> {
   // meanwhile. Where the pointer was first seen is nobody's choice yet: the window may
   // open under a resting mouse, and preparing a game costs several megabytes.
   void expectGameUnderPointer();
-  Vec2 lastPointer_{-1, -1};
-  bool pointerSeen_ = false;
+  std::optional<Vec2> lastPointer_;  // none before a pointer came
 };
 
 }  // namespace playroom

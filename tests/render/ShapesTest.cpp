@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,6 +133,44 @@ TEST(Shapes, RoundedEveryPixelFollowsItsDistanceToTheBox) {
     }
 }
 
+// What one draw leaves on a 300x240 output of that format, over a background that is
+// not flat (so that any blend that differs shows): the picture as a texture tinted by
+// tint (smoothed or not when mode is given), the renderer scaled and clipped as asked,
+// its fills blended in that tint. draw(renderer, texture) draws.
+struct Stage {
+  float scale = 1;
+  bool clipped = false;
+  std::optional<SDL_ScaleMode> mode;
+};
+std::vector<uint8_t> drawnBytes(Uint32 format, SDL_Surface* picture, SDL_Color tint, const Stage& stage,
+                                const std::function<void(SDL_Renderer*, SDL_Texture*)>& draw) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, format);
+  for (int y = 0; y < out->h; ++y)
+    for (int x = 0; x < out->w; ++x)
+      static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + x] =
+          SDL_MapRGBA(out->format, Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (stage.mode) SDL_SetTextureScaleMode(t, *stage.mode);
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, tint.r, tint.g, tint.b, tint.a);
+  SDL_RenderSetScale(r, stage.scale, stage.scale);
+  if (stage.clipped) {
+    SDL_Rect clip{35, 28, 60, 70};
+    SDL_RenderSetClipRect(r, &clip);
+  }
+  draw(r, t);
+  SDL_RenderFlush(r);
+  const auto* p = static_cast<const uint8_t*>(out->pixels);
+  std::vector<uint8_t> bytes(p, p + static_cast<size_t>(out->pitch) * out->h);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(out);
+  return bytes;
+}
+
 // A tinted shape copied in pieces (its opaque inside filled) must leave the very pixels
 // of the whole copy, wherever it lands and however it is clipped; where it could not,
 // it must refuse and draw nothing.
@@ -162,33 +202,14 @@ TEST(OpaqueCore, SplitCopyDrawsTheWholeCopysPixels) {
         SDL_Surface* shape = TextureCache::shapeSurface(piece.shape, piece.w, piece.h, piece.corner);
         OpaqueCore core = OpaqueCore::of(shape);
         ASSERT_TRUE(core.any());
+        SDL_FRect dst{place.x, place.y, piece.w / place.scale, piece.h / place.scale};
+        Stage stage{place.scale, place.clipped, std::nullopt};
         std::vector<uint8_t> drawn[2];
-        for (int split = 0; split < 2; ++split) {
-          SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, format);
-          // A background that is not flat, so that any blend that differs shows.
-          for (int y = 0; y < out->h; ++y)
-            for (int x = 0; x < out->w; ++x)
-              static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + x] =
-                  SDL_MapRGBA(out->format, Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255);
-          SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
-          SDL_Texture* t = SDL_CreateTextureFromSurface(r, shape);
-          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-          SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-          SDL_SetTextureAlphaMod(t, tint.a);
-          SDL_RenderSetScale(r, place.scale, place.scale);
-          if (place.clipped) {
-            SDL_Rect clip{35, 28, 60, 70};
-            SDL_RenderSetClipRect(r, &clip);
-          }
-          SDL_FRect dst{place.x, place.y, piece.w / place.scale, piece.h / place.scale};
-          if (split) ASSERT_TRUE(drawSplit(r, t, core, dst, tint));
-          else SDL_RenderCopyF(r, t, nullptr, &dst);
-          SDL_RenderFlush(r);
-          const auto* p = static_cast<const uint8_t*>(out->pixels);
-          drawn[split].assign(p, p + static_cast<size_t>(out->pitch) * out->h);
-          SDL_DestroyRenderer(r);
-          SDL_FreeSurface(out);
-        }
+        for (int split = 0; split < 2; ++split)
+          drawn[split] = drawnBytes(format, shape, tint, stage, [&](SDL_Renderer* r, SDL_Texture* t) {
+            if (split) ASSERT_TRUE(drawSplit(r, t, core, dst, tint));
+            else SDL_RenderCopyF(r, t, nullptr, &dst);
+          });
         SDL_FreeSurface(shape);
         EXPECT_TRUE(drawn[0] == drawn[1]);
       }
@@ -222,40 +243,20 @@ TEST(OpaqueCore, AStretchedSolidCopyAndAnOpaqueFillDrawTheirBlendedPixels) {
           if (fill && tint.a != 255) continue;  // only an opaque fill goes unblended
           std::vector<uint8_t> drawn[2];
           for (int fast = 0; fast < 2; ++fast) {
-            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 300, 240, 32, format);
-            for (int y = 0; y < out->h; ++y)
-              for (int x = 0; x < out->w; ++x)
-                static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + x] =
-                    SDL_MapRGBA(out->format, Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255);
-            SDL_Renderer* r = SDL_CreateSoftwareRenderer(out);
-            SDL_Texture* t = SDL_CreateTextureFromSurface(r, rect);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, mode);
-            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(t, tint.a);
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-            SDL_RenderSetScale(r, place.scale, place.scale);
-            if (place.clipped) {
-              SDL_Rect clip{35, 28, 60, 70};
-              SDL_RenderSetClipRect(r, &clip);
-            }
-            SDL_SetRenderDrawColor(r, tint.r, tint.g, tint.b, tint.a);
-            if (fill) {
-              if (fast) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-              SDL_RenderFillRectF(r, &place.dst);
-            } else if (fast) {
-              // Nothing to fill where the copy is less than a pixel wide.
-              bool fills = static_cast<int>(place.dst.w * place.scale) > 0;
-              EXPECT_EQ(drawSplit(r, t, core, place.dst, tint), fills);
-              if (!fills) SDL_RenderCopyF(r, t, nullptr, &place.dst);
-            } else {
-              SDL_RenderCopyF(r, t, nullptr, &place.dst);
-            }
-            SDL_RenderFlush(r);
-            const auto* p = static_cast<const uint8_t*>(out->pixels);
-            drawn[fast].assign(p, p + static_cast<size_t>(out->pitch) * out->h);
-            SDL_DestroyRenderer(r);
-            SDL_FreeSurface(out);
+            auto draw = [&](SDL_Renderer* r, SDL_Texture* t) {
+              if (fill) {
+                if (fast) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(r, &place.dst);
+              } else if (fast) {
+                // Nothing to fill where the copy is less than a pixel wide.
+                bool fills = static_cast<int>(place.dst.w * place.scale) > 0;
+                EXPECT_EQ(drawSplit(r, t, core, place.dst, tint), fills);
+                if (!fills) SDL_RenderCopyF(r, t, nullptr, &place.dst);
+              } else {
+                SDL_RenderCopyF(r, t, nullptr, &place.dst);
+              }
+            };
+            drawn[fast] = drawnBytes(format, rect, tint, {place.scale, place.clipped, mode}, draw);
           }
           EXPECT_TRUE(drawn[0] == drawn[1]);
         }

@@ -77,13 +77,6 @@ std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
   return built;
 }
 
-std::unique_ptr<Scene> Engine::buildScene(int number) {
-  std::filesystem::path file = sceneFile(number);
-  if (file.empty()) return nullptr;
-  // Built only: without endBuild no script claims its instance, wakes or starts.
-  return SceneLoader(*this).load(number, file);
-}
-
 namespace {
 // A file's size and time, or nothing when it cannot be read.
 bool stampOf(const std::filesystem::path& file, std::filesystem::file_time_type& written, uintmax_t& bytes) {
@@ -104,7 +97,8 @@ Engine::BuiltAhead Engine::buildAhead(int number) {
   BuiltAhead built;
   std::filesystem::path file = sceneFile(number);
   if (file.empty() || !stampOf(file, built.written, built.bytes)) return built;
-  // The loader only reads the engine it builds for: its data folder and registry.
+  // Built only: without endBuild no script claims its instance, wakes or starts. The
+  // loader only reads the engine it builds for: its data folder and registry.
   built.scene = SceneLoader(*this).load(number, file);
   return built;
 }

@@ -11,8 +11,9 @@
 //   5. routines    timed routines whose wait is over resume
 //   6. late        lateUpdate of every script in play; particles move
 //   7. load        a requested scene load takes effect: the new scene is built from its
-//                  data (or taken as built ahead, offerBuilt), then the old scene ends (onDisable, routines end, `instance`
-//                  cleared), then the new one wakes (`instance`, awake, onEnable)
+//                  data (or taken as built ahead, offerBuilt), then the old scene ends
+//                  (onDisable, routines end, `instance` cleared), then the new one
+//                  wakes (`instance`, awake, onEnable)
 // onEnable / onDisable are not a phase: they run at the moment an object comes into or
 // goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
 // parts in play that physics, the UI and drawing read change at that moment too.
@@ -64,9 +65,6 @@ class Engine {
   // play, for the caller to drop (on the thread that runs the game: their end touches
   // the scripts' static state).
   std::vector<std::unique_ptr<Scene>> checkAllScenes();
-  // One scene built the same way (none in play, no script run), or null when it has no
-  // file. Throws SceneError for bad scene data. The same care for its end.
-  std::unique_ptr<Scene> buildScene(int number);
   // A scene built ahead, for the next load of its number to take instead of building it
   // again; its file's size and time when it was read, so that one changed since is
   // built anew.
@@ -80,9 +78,11 @@ class Engine {
     BuiltAhead(BuiltAhead&&) noexcept;
     BuiltAhead& operator=(BuiltAhead&&) noexcept;
   };
-  // buildScene for a scene that may load soon, with the file's stamp taken before it
-  // is read. Safe on another thread while the game plays: it reads only the data folder
-  // and the registry, and the scene is this engine's but none of it is in play.
+  // One scene that may load soon, built the same way (none in play, no script run),
+  // with the file's stamp taken before it is read; no scene when it has no file. Throws
+  // SceneError for bad scene data. Safe on another thread while the game plays: it
+  // reads only the data folder and the registry, and the scene is this engine's but
+  // none of it is in play. The same care for its end.
   BuiltAhead buildAhead(int number);
   // On the game's thread: keeps that scene for the next load, in place of one kept
   // before (which ends here). Any load lets go of it, the one that took it or another.

@@ -71,37 +71,10 @@ OpaqueCore OpaqueCore::of(const SDL_Surface* s) {
   return c;
 }
 
-bool drawSplit(SDL_Renderer* sdl, SDL_Texture* t, const OpaqueCore& core, const SDL_FRect& dst, SDL_Color color) {
-  // Tinted or see-through, the copy takes SDL's modulating blend, which over an opaque
-  // white texel is exactly its blended fill (the same sums, in the same order): the
-  // fill's color times its alpha, plus what was there times the rest. A plain copy
-  // takes another blend, rounded otherwise.
-  bool modulated = !(color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255);
-  if (!core.any() || !modulated) return false;
-  // Opaque, the fill needs no blend: SDL then fills whole rows at once.
-  SDL_BlendMode fillBlend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(sdl, &sx, &sy);
-  // Where SDL's software renderer puts the whole copy: its scaled corners cut to whole
-  // pixels. Unscaled only when that is the texture's own size.
-  SDL_Rect d{static_cast<int>(dst.x * sx), static_cast<int>(dst.y * sy), static_cast<int>(dst.w * sx),
-             static_cast<int>(dst.h * sy)};
-  // A texture opaque white all over (a plain rect) is the tint all over, scaled or not:
-  // every way SDL scales it, nearest or smoothed, gives the same texel everywhere.
-  bool solid = core.wide.x0 == 0 && core.wide.y0 == 0 && core.wide.x1 == core.w && core.wide.y1 == core.h;
-  if (d.w != core.w || d.h != core.h) {
-    if (!solid || d.w <= 0 || d.h <= 0) return false;
-    SDL_RenderSetScale(sdl, 1, 1);
-    SDL_SetRenderDrawBlendMode(sdl, fillBlend);
-    SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(sdl, &d);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetScale(sdl, sx, sy);
-    return true;
-  }
-  SDL_RenderSetScale(sdl, 1, 1);
-  SDL_SetRenderDrawBlendMode(sdl, fillBlend);
-  SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
+namespace {
+// The split itself, in output pixels, with the fill's color and blend set: the inside's
+// boxes filled, the rest of the copy at d copied from the texture.
+void splitInto(SDL_Renderer* sdl, SDL_Texture* t, const OpaqueCore& core, const SDL_Rect& d) {
   auto fill = [&](int x0, int y0, int x1, int y1) {
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect r{d.x + x0, d.y + y0, x1 - x0, y1 - y0};
@@ -126,6 +99,33 @@ bool drawSplit(SDL_Renderer* sdl, SDL_Texture* t, const OpaqueCore& core, const 
   beside(wide.y0, wide.y1, wide.x0, wide.x1);
   beside(wide.y1, tall.y1, tall.x0, tall.x1);
   copy(0, tall.y1, core.w, core.h);
+}
+}  // namespace
+
+bool drawSplit(SDL_Renderer* sdl, SDL_Texture* t, const OpaqueCore& core, const SDL_FRect& dst, SDL_Color color) {
+  // Tinted or see-through, the copy takes SDL's modulating blend, which over an opaque
+  // white texel is exactly its blended fill (the same sums, in the same order): the
+  // fill's color times its alpha, plus what was there times the rest. A plain copy
+  // takes another blend, rounded otherwise.
+  bool modulated = !(color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255);
+  if (!core.any() || !modulated) return false;
+  // Opaque, the fill needs no blend: SDL then fills whole rows at once.
+  SDL_BlendMode fillBlend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl, &sx, &sy);
+  // Where SDL's software renderer puts the whole copy: its scaled corners cut to whole
+  // pixels. Unscaled only when that is the texture's own size.
+  SDL_Rect d{static_cast<int>(dst.x * sx), static_cast<int>(dst.y * sy), static_cast<int>(dst.w * sx),
+             static_cast<int>(dst.h * sy)};
+  // A texture opaque white all over (a plain rect) is the tint all over, scaled or not:
+  // every way SDL scales it, nearest or smoothed, gives the same texel everywhere.
+  bool solid = core.wide.x0 == 0 && core.wide.y0 == 0 && core.wide.x1 == core.w && core.wide.y1 == core.h;
+  if (solid ? d.w <= 0 || d.h <= 0 : d.w != core.w || d.h != core.h) return false;
+  SDL_RenderSetScale(sdl, 1, 1);
+  SDL_SetRenderDrawBlendMode(sdl, fillBlend);
+  SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
+  if (solid) SDL_RenderFillRect(sdl, &d);
+  else splitInto(sdl, t, core, d);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   SDL_RenderSetScale(sdl, sx, sy);
   return true;

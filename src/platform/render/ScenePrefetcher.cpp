@@ -41,12 +41,12 @@ ScenePrefetcher::~ScenePrefetcher() {
 void ScenePrefetcher::request(int scene, int w, int h) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto same = [&](const Request& r) { return r.scene == scene && r.w == w && r.h == h; };
-    if ((next_ && same(*next_)) || (current_ && same(*current_))) return;
+    Request asked{scene, w, h};
+    if (next_ == asked || current_ == asked) return;
     bool kept = game_.builtAheadNumber() == scene ||
                 std::any_of(ready_.begin(), ready_.end(), [&](const Ready& r) { return r.built.scene->number() == scene; });
-    if (kept && std::any_of(asked_.begin(), asked_.end(), same)) return;
-    next_ = Request{scene, w, h};
+    if (kept && std::find(asked_.begin(), asked_.end(), asked) != asked_.end()) return;
+    next_ = asked;
   }
   wake_.notify_all();
 }
@@ -89,10 +89,7 @@ void ScenePrefetcher::run() {
       if (stop_) break;
       r = *std::exchange(next_, std::nullopt);
       current_ = r;
-      if (std::find_if(asked_.begin(), asked_.end(), [&](const Request& a) {
-            return a.scene == r.scene && a.w == r.w && a.h == r.h;
-          }) == asked_.end())
-        asked_.push_back(r);
+      if (std::find(asked_.begin(), asked_.end(), r) == asked_.end()) asked_.push_back(r);
     }
     Ready made;
     try {

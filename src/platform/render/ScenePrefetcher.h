@@ -57,6 +57,7 @@ class ScenePrefetcher {
   };
   struct Request {
     int scene, w, h;
+    bool operator==(const Request&) const = default;
   };
   void run();
 

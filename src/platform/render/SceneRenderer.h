@@ -81,7 +81,7 @@ class SceneRenderer {
   // The output size to prepare for (the size the window will open with).
   void setPrepareSize(int w, int h) { prepareW_ = w, prepareH_ = h; }
   // Makes, without drawing, the pictures, texts and backdrop that the first frame of a
-  // scene built but not yet in play (Engine::buildScene) shows as far as its data tells:
+  // scene built but not yet in play (Engine::buildAhead) shows as far as its data tells:
   // every object whose flags are on, through its first camera. What scripts change as
   // they wake is made when it is drawn. For preparing a scene before it is needed;
   // without its backdrop, the biggest piece of all, when memory counts more.
