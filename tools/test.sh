@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
-jobs=$(nproc)
+# PLAYROOM_JOBS caps the parallel build and test jobs (default: every core).
+jobs=${PLAYROOM_JOBS:-$(nproc)}
 run() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null

@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 action=${1:-build}
-jobs=$(nproc)
+jobs=${PLAYROOM_JOBS:-$(nproc)}
 
 # npm comes with some Node.js builds and as its own Debian package with Debian's.
 web_packages=(emscripten dpkg-dev nodejs fonttools chromium)
