@@ -16,6 +16,7 @@ bool socketIn(const char* dir, const char* name) {
 }  // namespace
 
 void quietDesktopServices() {
+#ifndef __EMSCRIPTEN__  // a page has no desktop around it, and its one audio driver is the browser's
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   // libdbus looks for $XDG_RUNTIME_DIR/bus itself when the address is not set.
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && !socketIn(runtime, "bus"))
@@ -27,6 +28,7 @@ void quietDesktopServices() {
     drivers += "alsa";
     setenv("SDL_AUDIODRIVER", drivers.c_str(), 0);
   }
+#endif
 }
 
 }  // namespace playroom
