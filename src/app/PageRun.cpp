@@ -28,7 +28,9 @@ void browserFrame(void*) {
 
 int runInPage(const AppOptions& o, const ScriptRegistry& registry, const EngineConfig& config) {
   int exitCode = 0;
-  std::unique_ptr<WindowSession> s = WindowSession::open(o, registry, config, &exitCode);
+  EngineConfig page = config;
+  page.canQuit = false;  // escape on the menu would stop the page's loop for good
+  std::unique_ptr<WindowSession> s = WindowSession::open(o, registry, page, &exitCode);
   if (!s) return exitCode;
   session = s.release();
   // 0 frames per second: the browser's own pace (requestAnimationFrame). The call does

@@ -83,6 +83,16 @@ TEST(MenuScene, EscapeQuitsFromTheMenu) {
   EXPECT_EQ(play.engine().events().all()[0].type, "quit");
 }
 
+// A browser page has nothing to quit to: escape there leaves the menu playing.
+TEST(MenuScene, EscapeInAPageDoesNothing) {
+  ScenePlay play(0, 1, PLAYROOM_DATA_DIR, false);
+  auto dump = play.play("frames 2\nkey escape\nframes 3");
+  EXPECT_FALSE(dump["quit"]);
+  EXPECT_TRUE(dump["events"].empty());
+  dump = play.play("click Games/Game3");
+  EXPECT_EQ(dump["scene"], 3);
+}
+
 TEST(MenuScene, OtherKeysDoNotQuit) {
   ScenePlay play(0);
   auto dump = play.play("key space\ntype q");

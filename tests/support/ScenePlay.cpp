@@ -11,9 +11,9 @@
 
 namespace playroom::testing {
 
-ScenePlay::ScenePlay(int scene, uint64_t seed, std::string dataDir) {
+ScenePlay::ScenePlay(int scene, uint64_t seed, std::string dataDir, bool canQuit) {
   registerAllScripts(registry_);
-  engine_ = std::make_unique<Engine>(registry_, EngineConfig{dataDir, PLAYROOM_GENERATED_DIR, seed}, ads_, audio_);
+  engine_ = std::make_unique<Engine>(registry_, EngineConfig{dataDir, PLAYROOM_GENERATED_DIR, seed, canQuit}, ads_, audio_);
   engine_->loadSceneNow(scene);
 }
 

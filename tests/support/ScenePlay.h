@@ -16,7 +16,8 @@ namespace playroom::testing {
 
 class ScenePlay {
  public:
-  explicit ScenePlay(int scene, uint64_t seed = 1, std::string dataDir = PLAYROOM_DATA_DIR);
+  // canQuit false plays as a browser page does (EngineConfig::canQuit).
+  explicit ScenePlay(int scene, uint64_t seed = 1, std::string dataDir = PLAYROOM_DATA_DIR, bool canQuit = true);
   // Runs script lines; returns the exit code of the run. Dumps are appended to dumps.
   int run(const std::string& script);
   // Runs the script and returns its last dump (the script should end with "dump").

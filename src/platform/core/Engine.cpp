@@ -142,6 +142,7 @@ void Engine::recordParticles(const std::string& objectPath) {
 }
 
 void Engine::quit() {
+  if (!config_.canQuit) return;
   if (!quit_ && events_.enabled) events_.add({time_.frame(), "quit", -1, {}});
   quit_ = true;
 }

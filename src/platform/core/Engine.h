@@ -46,6 +46,9 @@ struct EngineConfig {
   std::filesystem::path dataDir;
   std::filesystem::path generatedDir;
   uint64_t seed = 1;
+  // False in a browser page: there is nothing to quit to, and a page whose loop has
+  // ended stays frozen until it is reloaded. Then quit() does nothing.
+  bool canQuit = true;
 };
 
 class Engine {
