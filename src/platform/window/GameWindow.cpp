@@ -76,6 +76,12 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifdef __EMSCRIPTEN__
+  // The canvas in device pixels (its CSS size times the pixel density), so that the
+  // frame is drawn sharp on a tablet's or phone's screen; window sizes and pointer
+  // positions stay in CSS pixels.
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   int w = std::max(options.width, 160), h = std::max(options.height, 100);
   // Full screen opens at the screen's own bounds: with no window manager to honour the
