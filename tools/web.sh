@@ -21,13 +21,13 @@ action=${1:-build}
 jobs=${PLAYROOM_JOBS:-$(nproc)}
 
 # npm comes with some Node.js builds and as its own Debian package with Debian's.
-web_packages=(emscripten dpkg-dev nodejs fonttools chromium)
+web_packages=(emscripten dpkg-dev nodejs fonttools chromium librsvg2-bin)
 command -v npm >/dev/null || web_packages+=(npm)
 bash tools/setup.sh "${web_packages[@]}"
 
 # Source packages, by name; the version is whatever Debian's archive serves (the newest
 # that downloads: security updates are sometimes missing from the source archive).
-sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d)
+sources=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d)
 cache=${PLAYROOM_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/playroom-web}
 apt_dir=$cache/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources.d"
@@ -74,11 +74,13 @@ fetch() {  # fetch PACKAGE: unpacks its source into $src/PACKAGE, trying older v
   exit 1
 }
 
-cmake_lib() {  # cmake_lib PACKAGE [cmake options...]
+cmake_lib() {  # [extra_cflags=FLAGS] cmake_lib PACKAGE [cmake options...]
   local p=$1; shift
   fetch "$p"
   echo "web: building $p ${version[$p]}"
+  # The page downloads the code: every library is made for size.
   emcmake cmake -S "$src/$p" -B "$cache/build/$p" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG ${extra_cflags:-}" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG ${extra_cflags:-}" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build-$p.log" 2>&1 &&
     cmake --build "$cache/build/$p" -j "$jobs" >>"$cache/build-$p.log" 2>&1 &&
@@ -90,7 +92,7 @@ build_zlib() {  # its CMake file wants Windows resources that Debian's source le
   fetch zlib
   echo "web: building zlib ${version[zlib]}"
   rm -rf "$cache/build/zlib" && mkdir -p "$cache/build" && cp -r "$src/zlib" "$cache/build/zlib"
-  (cd "$cache/build/zlib" && emconfigure ./configure --static --prefix="$prefix" && emmake make -j "$jobs" install) \
+  (cd "$cache/build/zlib" && CFLAGS=-Oz emconfigure ./configure --static --prefix="$prefix" && emmake make -j "$jobs" install) \
     >"$cache/build-zlib.log" 2>&1 || { echo "web: building zlib failed; see $cache/build-zlib.log" >&2; exit 1; }
 }
 
@@ -101,16 +103,23 @@ build_libs() {
   build_zlib
   cmake_lib libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF \
     -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-  # The color emoji are PNG pictures inside the font: FreeType needs libpng and zlib.
-  cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
+  # The color emoji are PNG pictures inside the font: FreeType needs libpng and zlib. Of
+  # its font formats only TrueType (Andika, Noto Color Emoji) is used (web/ftmodule.h).
+  extra_cflags="-DFT_CONFIG_MODULES_H='\"playroom-ftmodule.h\"' -I$root/tools/web/freetype" cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
     -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include"
+  # Shaping, as Debian's desktop SDL_ttf does it: an emoji with its variation selector
+  # is one picture. Its smallest configuration: what shaping needs, through FreeType.
+  extra_cflags="-DHB_TINY" cmake_lib harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+    -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_INTROSPECTION=OFF \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
   # What the game does not use stays out of the page's code: joysticks, haptics, sensors,
-  # the dummy and disk drivers.
+  # the dummy and disk drivers, OpenGL (the page draws with SDL's software renderer) and
+  # iconv (whose tables of Asian encodings are a fifth of the code).
   cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_DISKAUDIO=OFF \
-    -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF
-  cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+    -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_SYSTEM_ICONV=OFF
+  cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF \
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
     -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
   # Pictures: PNG through stb_image, SVG through nanosvg, PNG written with miniz; no
@@ -133,7 +142,7 @@ build_libs() {
 }
 
 # The cache is keyed by the sources' versions, the compiler and the recipe below.
-key+="recipe=$(declare -f fetch cmake_lib build_zlib build_libs)"
+key+="recipe=$(declare -f fetch cmake_lib build_zlib build_libs; cat tools/web/freetype/*)"
 stamp=$(printf '%s' "$key" | sha256sum | cut -c1-16)
 prefix=$cache/libs-$stamp
 build_libs
