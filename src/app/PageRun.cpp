@@ -21,7 +21,10 @@ void browserFrame(void*) {
   if (first) {
     first = false;
     // For the page and its tests: the first frame is on the canvas.
-    EM_ASM(if (window.playroom) window.playroom.firstFrameMs = performance.now(););
+    EM_ASM(if (window.playroom) {
+      window.playroom.firstFrameMs = performance.now();
+      if (window.playroom.onFirstFrame) window.playroom.onFirstFrame();
+    });
   }
 }
 }  // namespace
@@ -33,6 +36,11 @@ int runInPage(const AppOptions& o, const ScriptRegistry& registry, const EngineC
   std::unique_ptr<WindowSession> s = WindowSession::open(o, registry, page, &exitCode);
   if (!s) return exitCode;
   session = s.release();
+  // A game's pictures and sounds download when it is first opened (the page's script).
+  session->engine().sceneFiles = [](int scene) {
+    int files = EM_ASM_INT(return window.playroom && window.playroom.sceneFiles ? window.playroom.sceneFiles($0) : 1;, scene);
+    return files > 0 ? Engine::SceneFiles::Ready : files == 0 ? Engine::SceneFiles::Coming : Engine::SceneFiles::Unavailable;
+  };
   // 0 frames per second: the browser's own pace (requestAnimationFrame). The call does
   // not return: main's frame ends here and the browser takes over.
   emscripten_set_main_loop_arg(browserFrame, nullptr, 0, 1);

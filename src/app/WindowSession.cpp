@@ -185,7 +185,13 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   // The check of every scene starts once the window is open: beside the opening it
   // made that take half as long again (the two compete for the machine's memory and
   // caches). It is done before play goes past the first frame (sceneCheckDone).
+#ifndef __EMSCRIPTEN__
+  // Not in a page: there each game's files come when it is first opened, and building
+  // every scene took seconds on a phone before the menu could move. The desktop build's
+  // tests check the same data, and a load that meets bad data leaves the child where
+  // they are.
   s->check_ = std::make_unique<BackgroundSceneCheck>(registry, config);
+#endif
   s->window_.adoptPrepared(std::move(prepared));
   releaseFreedMemory();  // the frame drawn ahead and the surfaces behind the textures
   traceStartup("textures made");

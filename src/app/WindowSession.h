@@ -39,6 +39,7 @@ class WindowSession {
   static constexpr int kStillAfter = 30;
   bool still() const { return stillFrames_ >= kStillAfter && !options_.fixedDt; }
   const Engine& engine() const { return engine_; }
+  Engine& engine() { return engine_; }
 
  private:
   WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config);

@@ -216,6 +216,12 @@ void Engine::frame(double dt) {
 void Engine::finishLoad() {
   if (!pendingLoad_) return;
   int number = *pendingLoad_;
+  if (sceneFiles) {
+    SceneFiles files = sceneFiles(number);
+    if (files == SceneFiles::Coming) return;
+    if (files == SceneFiles::Unavailable) pendingLoad_.reset();
+    if (files != SceneFiles::Ready) return;
+  }
   pendingLoad_.reset();
   try {
     if (!sceneExists(number)) {

@@ -134,6 +134,11 @@ class Engine {
   // Called on the game's thread as a scene requested during play begins to load, so
   // that a window can start work for it beside the load (painting its backdrop).
   std::function<void(int)> onLoadBegins;
+  // Asked before a requested scene loads, in a browser page whose data comes in pieces:
+  // whether the scene's files are there. Coming: the request waits for a later frame
+  // while the current scene plays on. Unavailable (offline): the request is dropped.
+  enum class SceneFiles { Ready, Coming, Unavailable };
+  std::function<SceneFiles(int)> sceneFiles;
 
  private:
   void runStarts();
