@@ -11,7 +11,7 @@ import { gzipSync } from 'node:zlib';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
-  '.png': 'image/png', '.svg': 'image/svg+xml', '.script': 'text/plain; charset=utf-8', '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.script': 'text/plain; charset=utf-8', '.txt': 'text/plain; charset=utf-8',
 };
 
 export function startServer(dir, port = 0, extraDirs = {}) {
