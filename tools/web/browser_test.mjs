@@ -83,7 +83,7 @@ function listenToAudio() {
   };
 }
 
-const desktopView = { width: 1280, height: 800 };
+const desktopView = { width: 1280, height: 800, deviceScaleFactor: 2 };
 async function openPage(query, viewport = desktopView, context = browser, before = listenToAudio) {
   const page = await context.newPage();
   await page.setViewport(viewport);
@@ -151,7 +151,12 @@ try {
   await firstFrame(touch);
   d = await waitFor(touch, (s) => s.frame >= 2, 'the menu on a tablet');
   const canvas = await touch.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  check(canvas.join('x') === '2048x1536', `the canvas has the tablet's device pixels (${canvas.join('x')})`);
+  // The frame fills the whole canvas: the bottom right corner of the frame (1000, 690
+  // CSS px) is drawn, unlike the letterbox above it.
+  const pixel = (x, y) => touch.evaluate((x, y) => [...Module.canvas.getContext('2d').getImageData(x, y, 1, 1).data].join(), x, y);
+  const corner = await pixel(2000, 1380), letterbox = await pixel(10, 10);
+  check(canvas.join('x') === '2048x1536' && corner !== letterbox,
+    `the frame is drawn in the tablet's device pixels (${canvas.join('x')}, frame ${corner}, letterbox ${letterbox})`);
   await touch.screenshot({ path: join(outDir, 'menu_1024x768_density2.png') });
   const spelling = d.objects.find((o) => o.path === 'Games/Game9');
   await touch.touchscreen.tap(toPixel(spelling.pos, tablet).x, toPixel(spelling.pos, tablet).y);

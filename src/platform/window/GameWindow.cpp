@@ -2,8 +2,12 @@
 #include "platform/window/GameWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include "platform/core/PlainText.h"
 #include "platform/core/StopSignals.h"
@@ -76,12 +80,6 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-#ifdef __EMSCRIPTEN__
-  // The canvas in device pixels (its CSS size times the pixel density), so that the
-  // frame is drawn sharp on a tablet's or phone's screen; window sizes and pointer
-  // positions stay in CSS pixels.
-  flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   int w = std::max(options.width, 160), h = std::max(options.height, 100);
   // Full screen opens at the screen's own bounds: with no window manager to honour the
@@ -93,6 +91,7 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
   window_ = SDL_CreateWindow("Playroom", x, y, w, h, flags);
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 200);
+  fitPageCanvas();
 
   if (!software_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl_) {
@@ -116,6 +115,23 @@ void GameWindow::adoptPrepared(std::unique_ptr<render::SceneRenderer> prepared) 
   prepared->attachRenderer(sdl_);
   scene_ = std::move(prepared);
   scene_->setPartialRedraw(partial_);
+}
+
+void GameWindow::fitPageCanvas() {
+#ifdef __EMSCRIPTEN__
+  // SDL's software renderer draws a frame of the window's size into the canvas, pixel
+  // for pixel: a window of the canvas's CSS size is blurry at a pixel density of 2 or 3.
+  // So the window is the canvas's CSS size in device pixels (the page sets that CSS
+  // size); SDL then gives pointer positions in the same pixels. After every resize,
+  // where SDL makes the window the CSS size again.
+  double cssW = 0, cssH = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS || cssW < 1 || cssH < 1) return;
+  double density = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+  int w = static_cast<int>(std::lround(cssW * density)), h = static_cast<int>(std::lround(cssH * density));
+  int now = 0, nowH = 0;
+  SDL_GetWindowSize(window_, &now, &nowH);
+  if (now != w || nowH != h) SDL_SetWindowSize(window_, w, h);
+#endif
 }
 
 bool GameWindow::hidden() const {
@@ -184,6 +200,7 @@ bool GameWindow::pumpEvents(Engine& engine) {
           default:
             break;
         }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitPageCanvas();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           in.releaseEverything();
           mouseDown_ = hasPrimaryFinger_ = false;

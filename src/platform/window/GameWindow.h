@@ -71,6 +71,8 @@ class GameWindow {
 
  private:
   Vec2 reference(float windowX, float windowY) const;
+  // In a page: the window as big as the canvas in device pixels (a no-op elsewhere).
+  void fitPageCanvas();
   void pointer(Engine& engine, int kind, Vec2 ref);
 
   SDL_Window* window_ = nullptr;
