@@ -3,7 +3,10 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/WindowSession.h"
@@ -33,7 +36,17 @@ int runInPage(const AppOptions& o, const ScriptRegistry& registry, const EngineC
   int exitCode = 0;
   EngineConfig page = config;
   page.canQuit = false;  // escape on the menu would stop the page's loop for good
-  std::unique_ptr<WindowSession> s = WindowSession::open(o, registry, page, &exitCode);
+  // The window (and the first frame, drawn ahead) at the canvas's size in device pixels,
+  // which is what the window becomes as it opens (GameWindow): the pictures and texts
+  // of the first frame are then made once, at the size they are shown.
+  AppOptions sized = o;
+  double cssW = 0, cssH = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW >= 1 && cssH >= 1) {
+    double density = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+    sized.width = static_cast<int>(std::lround(cssW * density));
+    sized.height = static_cast<int>(std::lround(cssH * density));
+  }
+  std::unique_ptr<WindowSession> s = WindowSession::open(sized, registry, page, &exitCode);
   if (!s) return exitCode;
   session = s.release();
   // A game's pictures and sounds download when it is first opened (the page's script).

@@ -10,11 +10,13 @@ set(PLAYROOM_WEB_STAGE ${CMAKE_BINARY_DIR}/web-packages)
 set(PLAYROOM_WEB_SOURCE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(playroom PRIVATE PLAYROOM_DATA_DIR="/data" PLAYROOM_GENERATED_DIR="/generated")
 
-# The emoji font holds thousands of pictures: the page ships only those the scenes use.
+# The emoji font holds thousands of pictures: the page ships only those the scenes use,
+# and those of the menu first.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE PLAYROOM_WEB_SCENE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
 add_custom_command(
-  OUTPUT ${PLAYROOM_WEB_FONTS}/NotoColorEmoji.ttf ${PLAYROOM_WEB_FONTS}/Andika-Regular.ttf ${PLAYROOM_WEB_FONTS}/Andika-Bold.ttf
+  OUTPUT ${PLAYROOM_WEB_FONTS}/NotoColorEmoji.ttf ${PLAYROOM_WEB_FONTS}/all/NotoColorEmoji.ttf
+         ${PLAYROOM_WEB_FONTS}/Andika-Regular.ttf ${PLAYROOM_WEB_FONTS}/Andika-Bold.ttf
   COMMAND ${Python3_EXECUTABLE} ${PLAYROOM_WEB_SOURCE}/page_fonts.py ${CMAKE_SOURCE_DIR}/data ${PLAYROOM_WEB_FONTS}
   DEPENDS ${PLAYROOM_WEB_SCENE_DATA} ${PLAYROOM_WEB_SOURCE}/page_fonts.py
   COMMENT "Fonts for the page (emoji of the scenes only)")

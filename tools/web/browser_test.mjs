@@ -292,8 +292,20 @@ try {
     visits.push({ visit, ms, bytes });
     console.log(`${visit} visit on a phone's link: first menu frame ${(ms / 1000).toFixed(2)} s after navigation, ` +
       `${(bytes / 1e6).toFixed(2)} MB received before it`);
-    // The second visit comes once the worker keeps every file.
-    if (visit === 'first') await p.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 180000, polling: 200 });
+    if (visit === 'first') {
+      // A game's first open on that link: the bar over the menu while its data comes.
+      d = await waitFor(p, (s) => s.frame >= 2, 'the menu on a phone\'s link', 60000);
+      const book = d.objects.find((o) => o.path === 'Games/Game14');
+      await p.touchscreen.tap(toPixel(book.pos, phone).x, toPixel(book.pos, phone).y);
+      const bar = await p.waitForFunction(() => !document.getElementById('loading').hidden, { timeout: 30000, polling: 50 })
+        .then(() => true, () => false);
+      if (bar) await p.screenshot({ path: join(outDir, 'game_first_open_844x390.png') });
+      d = await waitFor(p, (s) => s.scene === 14, 'the coloring book on a phone\'s link', 120000).catch(() => null);
+      const barGone = await p.evaluate(() => document.getElementById('loading').hidden);
+      check(bar && d && barGone, 'a game\'s first open on a phone\'s link shows the loading bar, then the game');
+      // The second visit comes once the worker keeps every file.
+      await p.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 180000, polling: 200 });
+    }
     await p.close();
   }
   await phoneLink.close();

@@ -7,7 +7,9 @@ shows, so the page downloads a few hundred kilobytes instead of 12 MB.
 
 Every string in the scene data (scenes, prefabs, word lists) counts as text the game may
 draw; Andika also keeps all of printable Latin-1 for the texts the runtime writes itself.
-The emoji font keeps the emoji of those strings, with the sequences that join them.
+The emoji font keeps the emoji of those strings, with the sequences that join them, in
+all/NotoColorEmoji.ttf; NotoColorEmoji.ttf holds the menu's only (its scene's strings),
+which is all the page waits for before the menu's first frame.
 """
 import json
 import pathlib
@@ -50,16 +52,22 @@ def subset(source, out, text, extra_unicodes=""):
 def main():
     data, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
-    text = set()
-    for f in sorted(data.rglob("*.json")):
-        for s in strings(json.loads(f.read_text(encoding="utf-8"))):
-            text.update(s)
-    text = "".join(sorted(text))
+    def text_of(files):
+        chars = set()
+        for f in files:
+            for s in strings(json.loads(f.read_text(encoding="utf-8"))):
+                chars.update(s)
+        return "".join(sorted(chars))
+
+    text = text_of(sorted(data.rglob("*.json")))
     latin = "U+0020-007E,U+00A0-00FF,U+2010-2027"
     subset(font("Andika-Regular.ttf"), out / "Andika-Regular.ttf", text, latin)
     subset(font("Andika-Bold.ttf"), out / "Andika-Bold.ttf", text, latin)
     # Emoji sequences need their joiners and variation selectors too.
-    subset(font("NotoColorEmoji.ttf"), out / "NotoColorEmoji.ttf", text, "U+200D,U+FE0F,U+20E3")
+    joiners = "U+200D,U+FE0F,U+20E3"
+    (out / "all").mkdir(exist_ok=True)
+    subset(font("NotoColorEmoji.ttf"), out / "all" / "NotoColorEmoji.ttf", text, joiners)
+    subset(font("NotoColorEmoji.ttf"), out / "NotoColorEmoji.ttf", text_of(sorted(data.glob("scenes/00_*.json"))), joiners)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,8 @@ generated/sounds/, fonts/), packs each with emscripten's file_packager into
 OUT_DIR/NAME.data and OUT_DIR/NAME.js, and writes STAGE_DIR/packages.json:
   {"start": "menu", "scenes": {"3": ["game01", "game03"], ...}}
 "menu" holds every scene and prefab file (small, and what any load reads first),
-the fonts and the files the menu's scene names. Any other file goes to the package of the
+the fonts with the menu's emoji and the files the menu's scene names; "emoji", the emoji
+of every scene (fonts/all/), which every game needs. Any other file goes to the package of the
 lowest-numbered scene that names it (a scene names what its prefabs name too), so that
 no file is in two packages; a scene needs the packages of every file it names. A file
 no scene names stays in "menu".
@@ -75,6 +76,9 @@ def main():
 
     always = {p for p in files if p.split("/")[1] in ("scenes", "prefabs") or p.startswith("fonts/")}
     owner = {p: "menu" for p in always | scenes.get(0, set())}
+    for p in files:
+        if p.startswith("fonts/all/"):
+            owner[p] = "emoji"
     for n in sorted(scenes):
         for p in sorted(scenes[n]):
             owner.setdefault(p, f"game{n:02d}")
@@ -87,7 +91,7 @@ def main():
         target = stage / package / p
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(files[p], target)
-    needs = {str(n): sorted({owner[p] for p in scenes[n]} - {"menu"}) for n in sorted(scenes) if n > 0}
+    needs = {str(n): sorted({owner[p] for p in scenes[n]} - {"menu"} | {"emoji"}) for n in sorted(scenes) if n > 0}
     packages = sorted(set(owner.values()) - {"menu"})
     if out.exists():
         shutil.rmtree(out)

@@ -368,8 +368,22 @@ SDL_Surface* TextureCache::glyphSurface(const std::string& utf8, int points) {
   return fontLibrary()->renderUtf8Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
+// A page downloads the menu's emoji first, and every scene's (in all/ beside them) with
+// the first game it opens: those once they are there.
+const std::string& TextureCache::emojiFile() {
+#ifdef __EMSCRIPTEN__
+  if (fullEmoji_.empty()) {
+    std::filesystem::path all = std::filesystem::path(fonts_.emoji).parent_path() / "all" / "NotoColorEmoji.ttf";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(all, ec)) fullEmoji_ = all.string();
+  }
+  if (!fullEmoji_.empty()) return fullEmoji_;
+#endif
+  return fonts_.emoji;
+}
+
 SDL_Surface* TextureCache::emojiSurface(const std::string& utf8, int height) {
-  TTF_Font* f = font(fonts_.emoji, kEmojiPoints);
+  TTF_Font* f = font(emojiFile(), kEmojiPoints);
   if (!f || utf8.empty()) return nullptr;
   SDL_Surface* full = rgba(fontLibrary()->renderUtf8Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
   // The font library keeps each rendered glyph; an emoji is 70 KiB of color and ours

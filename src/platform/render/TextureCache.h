@@ -96,6 +96,8 @@ class TextureCache {
   static SDL_Surface* shapeSurface(Shape s, int w, int h, int cornerPx = -1);
   SDL_Surface* glyphSurface(const std::string& utf8, int points = kGlyphPoints);
   SDL_Surface* emojiSurface(const std::string& utf8, int height = 0);
+  // The emoji font to draw with now (fonts().emoji, or in a page the fuller one once it came).
+  const std::string& emojiFile();
   // Heights come in steps, so that a picture that grows slowly does not make a texture
   // a frame; never above the full size.
   static int sizeStep(int drawH, int full);
@@ -145,6 +147,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const Assets& assets_;
   FontFiles fonts_;
+  std::string fullEmoji_;  // a page's font of every scene's emoji, once it is there
   bool ttfStarted_ = false;
   int64_t pieceLimit_ = INT64_MAX;
   const TextureCache* known_ = nullptr;
