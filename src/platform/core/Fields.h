@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

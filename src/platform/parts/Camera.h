@@ -3,8 +3,8 @@
 // An orthographic camera: size is half the view height in world units. The view is the
 // game's logical frame (ScreenSpace.h); the window letterboxes it.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

@@ -4,7 +4,7 @@
 // first step after the object comes into play; until then velocity writes are kept and
 // handed over then. Velocities are world units and degrees per second.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

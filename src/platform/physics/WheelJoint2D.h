@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/Body2D.h"
 
 namespace playroom {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 namespace playroom::render {
 

@@ -5,7 +5,7 @@
 #ifndef __EMSCRIPTEN__
 #include "platform/render/SystemFonts.h"
 #endif
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 #include <algorithm>
 #include <cmath>
