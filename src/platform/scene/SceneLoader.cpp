@@ -175,7 +175,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   if (r.opt("layer", layer) && (layer < 0 || layer > 31)) spot.at("layer").fail("layers go from 0 to 31");
   o.setLayer(layer);
   Vec3 pos;
-  r.opt("pos", pos);
+  if (r.opt("pos", pos) && !limits::kPlace.holds(pos)) spot.at("pos").fail(limits::kPlace.why(pos));
   o.setLocalPosition(pos);
   float rot = 0;
   r.opt("rotation", rot);
