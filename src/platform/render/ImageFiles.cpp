@@ -5,6 +5,7 @@
 
 #include "platform/render/ImageLibrary.h"
 #include "platform/services/DataFile.h"
+#include "platform/vector/SvgDocument.h"
 
 namespace playroom::render {
 
@@ -45,6 +46,11 @@ SDL_Surface* loadImage(const std::filesystem::path& file, std::string* error) {
 }
 
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height, std::string* error) {
+  // Counted first: the rasteriser cannot be stopped once it runs.
+  if (std::string why = svg::svgWorkProblem(svg); !why.empty()) {
+    if (error) *error = why;
+    return nullptr;
+  }
   const ImageLibrary* img = library(error);
   if (!img) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
