@@ -34,7 +34,9 @@ Engine::~Engine() {
   builtAhead_ = {};
 }
 
-std::filesystem::path Engine::sceneFile(int number) const { return SceneLoader::sceneFile(config_.dataDir, number); }
+std::filesystem::path Engine::sceneFile(int number) const {
+  return SceneLoader::sceneFile(config_.dataDir, config_.generatedDir, number);
+}
 
 bool Engine::sceneExists(int number) const { return !sceneFile(number).empty(); }
 
@@ -59,14 +61,8 @@ void Engine::loadSceneNow(int number) {
 }
 
 std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
-  std::set<int> numbers;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
-    std::string name = e.path().filename().string();
-    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
-        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
-      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
-  }
+  std::set<int> numbers = SceneLoader::sceneNumbers(config_.dataDir);
+  if (!config_.generatedDir.empty()) numbers.merge(SceneLoader::sceneNumbers(config_.generatedDir));
   std::vector<std::unique_ptr<Scene>> built;
   for (int n : numbers) {
     std::filesystem::path file = sceneFile(n);

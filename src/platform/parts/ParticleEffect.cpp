@@ -50,12 +50,12 @@ void ParticleEffect::simulate(float dt) {
 }
 
 void ParticleEffect::fields(FieldVisitor& v) {
-  v("count", count);
-  v("speedMin", speedMin);
-  v("speedMax", speedMax);
-  v("lifetime", lifetime);
-  v("size", size);
-  v("gravity", gravity);
+  v("count", count, Range{0, 1000});
+  v("speedMin", speedMin, limits::kSpan);
+  v("speedMax", speedMax, limits::kSpan);
+  v("lifetime", lifetime, Range{0, 1000});
+  v("size", size, Range{0, 1000});
+  v("gravity", gravity, limits::kSpan);
   v("shape", shape);
   v("colors", colors);
   int alive = static_cast<int>(live_.size());

@@ -3,9 +3,12 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/base/DataFile.h"
+#include "platform/vector/SvgDocument.h"
 
 namespace playroom::render {
 
@@ -36,6 +39,13 @@ SDL_Surface* loadImage(const std::filesystem::path& file, std::string* error) {
 }
 
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height, std::string* error) {
+  // Read first: the rasteriser cannot be stopped once it runs, so its work is counted
+  // (SvgLimits), and it keeps what it parsed of a document without a size when it
+  // refuses one (16 bytes a picture, a leak in every leak-checking run on bad art).
+  if (std::string why; !svg::SvgDocument::parse(std::string(svg), &why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
   if (rw) SDL_RWclose(rw);
@@ -51,8 +61,18 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height, std::stri
 }
 
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file, std::string* error) {
+  // The caller names the file, so the reason here does not: the system's, when the
+  // file cannot be made at all (the library's repeats the path), else the library's
+  // own, never an older one (the audio device's) left over when it gives none.
+  if (FILE* f = std::fopen(file.c_str(), "wb")) {
+    std::fclose(f);
+  } else {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  SDL_ClearError();
   if (IMG_SavePNG(surface, file.string().c_str()) == 0) return true;
-  if (error) *error = "cannot write " + file.string() + ": " + SDL_GetError();
+  if (error) *error = *SDL_GetError() ? SDL_GetError() : "the picture library gave no reason";
   return false;
 }
 

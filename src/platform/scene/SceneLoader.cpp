@@ -47,6 +47,24 @@ std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDi
   return found.empty() ? std::filesystem::path() : found.front();
 }
 
+std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDir, const std::filesystem::path& shipped,
+                                            int number) {
+  std::filesystem::path own = sceneFile(dataDir, number);
+  return own.empty() && !shipped.empty() ? sceneFile(shipped, number) : own;
+}
+
+std::set<int> SceneLoader::sceneNumbers(const std::filesystem::path& dir) {
+  std::set<int> numbers;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "scenes", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
+      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
+  }
+  return numbers;
+}
+
 json SceneLoader::parseFile(const std::filesystem::path& file, const std::string& shown) {
   std::string why;
   std::optional<std::string> text = readDataFile(file, DataFileLimits::kSceneBytes, &why);
@@ -96,11 +114,16 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
   std::string name;
   readJson(j["prefab"], spot.at("prefab"), name);
   if (std::string why = Assets::unsafeReason(name); !why.empty()) spot.at("prefab").fail("unsafe prefab name: " + why);
-  auto folder = assets_.dataDir() / "prefabs";
-  auto path = folder / (name + ".json");
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-    spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(folder));
+  // From the data folder, else from the shipped data.
+  std::string file = name + ".json";
+  auto has = [&](const std::filesystem::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && std::filesystem::exists(std::filesystem::symlink_status(dir / "prefabs" / file, ec));
+  };
+  const auto& own = assets_.dataDir();
+  const auto& shipped = assets_.generatedDir();
+  if (!has(own) && !has(shipped)) spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(own / "prefabs"));
+  auto path = (has(own) ? own : shipped) / "prefabs" / file;
   std::string shownPrefab = shownName(path);
   json merged = parseDataFile(path, shownPrefab);
   if (!merged.is_object()) throw SceneError(shownPrefab, "", "expected one object {...}");
@@ -153,7 +176,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   if (r.opt("layer", layer) && (layer < 0 || layer > 31)) spot.at("layer").fail("layers go from 0 to 31");
   o.setLayer(layer);
   Vec3 pos;
-  r.opt("pos", pos);
+  if (r.opt("pos", pos) && !limits::kPlace.holds(pos)) spot.at("pos").fail(limits::kPlace.why(pos));
   o.setLocalPosition(pos);
   float rot = 0;
   r.opt("rotation", rot);

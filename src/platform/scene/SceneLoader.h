@@ -23,6 +23,7 @@
 //         where data/prefabs/name.json holds one OBJECT.
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,6 +46,12 @@ class SceneLoader {
   // The file data/scenes/NN_*.json of scene NN, or an empty path. Two files for one
   // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
+  // The same from the data folder, else from the shipped one (what a --data folder
+  // lacks comes from the shipped data).
+  static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, const std::filesystem::path& shipped,
+                                         int number);
+  // The scene numbers that files in dir/scenes are named with.
+  static std::set<int> sceneNumbers(const std::filesystem::path& dir);
 
   // keepSplits: the collider outlines cut are kept for later loads (ConvexSplitMemo); off
   // for a load whose scene is not played (the start-up check of every scene).
