@@ -12,8 +12,14 @@
 namespace playroom::testing {
 
 ScenePlay::ScenePlay(int scene, uint64_t seed, std::string dataDir, bool canQuit) {
+  start(scene, seed, dataDir, recording_, canQuit);
+}
+
+ScenePlay::ScenePlay(int scene, AdsClient& ads) { start(scene, 1, PLAYROOM_DATA_DIR, ads); }
+
+void ScenePlay::start(int scene, uint64_t seed, const std::string& dataDir, AdsClient& ads, bool canQuit) {
   registerAllScripts(registry_);
-  engine_ = std::make_unique<Engine>(registry_, EngineConfig{dataDir, PLAYROOM_GENERATED_DIR, seed, canQuit}, ads_, audio_);
+  engine_ = std::make_unique<Engine>(registry_, EngineConfig{dataDir, PLAYROOM_GENERATED_DIR, seed, canQuit}, ads, audio_);
   engine_->loadSceneNow(scene);
 }
 
