@@ -309,9 +309,12 @@ try {
     await p.close();
   }
   await phoneLink.close();
-  // Timings on a shared machine vary: a limit twice the goals (8 s, then 1.5 s) catches
-  // what breaks them (data no longer split, nothing kept for the second visit).
-  check(visits[0].ms < 16000 && visits[1].ms < 3000, 'the first menu frame on a phone\'s link comes in time, both visits');
+  // The goals (8 s, then 1.5 s; met on a desktop machine of today) hang on what is
+  // sent: checked by bytes, which a busy machine does not change. The times are checked
+  // only against three times the goals, for what breaks them badly.
+  check(visits[0].bytes < 1.2e6 && visits[1].bytes < 20e3,
+    `the first menu frame waits for ${(visits[0].bytes / 1e6).toFixed(2)} MB on a first visit, ${(visits[1].bytes / 1e3).toFixed(0)} kB on the second`);
+  check(visits[0].ms < 24000 && visits[1].ms < 4500, 'the first menu frame on a phone\'s link comes in time, both visits');
 
   // Sizes.
   const size = (f) => statSync(join(pageDir, f)).size;
