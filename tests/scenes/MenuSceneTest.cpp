@@ -93,6 +93,31 @@ TEST(MenuScene, EscapeInAPageDoesNothing) {
   EXPECT_EQ(dump["scene"], 3);
 }
 
+// A page fetches a game's files when it is first opened: the menu plays on until they
+// are there, and a game whose files cannot come (offline) leaves the child on the menu.
+TEST(MenuScene, AGameOpensOnceItsFilesAreThere) {
+  ScenePlay play(0);
+  Engine::SceneFiles files = Engine::SceneFiles::Coming;
+  std::vector<int> asked;
+  play.engine().sceneFiles = [&](int scene) {
+    asked.push_back(scene);
+    return files;
+  };
+  auto dump = play.play("click Games/Game3\nframes 3");
+  EXPECT_EQ(dump["scene"], 0) << "files still coming";
+  // Asked at the end of the frame the click ended, and of each frame after.
+  EXPECT_EQ(asked, std::vector<int>({3, 3, 3, 3}));
+  files = Engine::SceneFiles::Ready;
+  dump = play.play("frames 1");
+  EXPECT_EQ(dump["scene"], 3);
+  files = Engine::SceneFiles::Unavailable;
+  dump = play.play("click HomeButton\nframes 3");
+  EXPECT_EQ(dump["scene"], 3) << "the request is dropped, not kept";
+  files = Engine::SceneFiles::Ready;
+  dump = play.play("frames 2");
+  EXPECT_EQ(dump["scene"], 3);
+}
+
 TEST(MenuScene, OtherKeysDoNotQuit) {
   ScenePlay play(0);
   auto dump = play.play("key space\ntype q");
