@@ -31,8 +31,15 @@ bool MixerAudio::open() {
     }
     startedAudio_ = true;
   }
-  // A small buffer keeps the sound of a tap close to the tap.
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+  // A small buffer keeps the sound of a tap close to the tap. A page fills it on the
+  // browser's main thread, between frames: twice as long there (23 ms) rides out a
+  // slow frame on a phone without a gap in the sound.
+#ifdef __EMSCRIPTEN__
+  constexpr int kBufferFrames = 1024;
+#else
+  constexpr int kBufferFrames = 512;
+#endif
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     std::fprintf(stderr, "playroom: no sound: %s\n", SDL_GetError());
     return false;
   }
