@@ -10,3 +10,7 @@ game=
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 unset SDL_VIDEODRIVER  # a real window, whatever the caller uses
+# A window run without a script keeps its settings and progress in the XDG folders:
+# the tests' own, never those of whoever runs them.
+export XDG_CONFIG_HOME=${TMPDIR:-/tmp}/playroom-window-tests-$(id -u)/config
+export XDG_DATA_HOME=${TMPDIR:-/tmp}/playroom-window-tests-$(id -u)/data
