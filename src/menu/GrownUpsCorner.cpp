@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/services/Input.h"
 #include "platform/services/Profile.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 #include "platform/storage/KeptFile.h"
 
 namespace playroom {
