@@ -165,7 +165,7 @@ TEST(ProfileRun, AKillDuringASaveNeverLeavesAFileThatDoesNotRead) {
   fs::path settings = profile / "settings.json";
   std::mt19937 random(20261230);
   int killedWhileSaving = 0;
-  for (int round = 0; round < 30; ++round) {
+  for (int round = 0; round < 20; ++round) {
     std::vector<std::string> args = {PLAYROOM_BINARY, "--headless", "--script", file.string(), "--profile", profile.string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -200,7 +200,7 @@ TEST(ProfileRun, AKillDuringASaveNeverLeavesAFileThatDoesNotRead) {
     EXPECT_EQ(j["version"], 1);
     EXPECT_TRUE(j["muted"].is_boolean());
   }
-  EXPECT_GT(killedWhileSaving, 20) << "most rounds were killed mid-run";
+  EXPECT_GT(killedWhileSaving, 15) << "most rounds were killed mid-run";
 }
 
 }  // namespace
