@@ -100,12 +100,19 @@ void GrownUpsCorner::change(void (*edit)(Settings&)) {
 
 void GrownUpsCorner::VolumeDownFun() {
   change([](Settings& s) { s.volume = std::max(0.0f, std::round((s.volume - kVolumeStep) * 10) / 10); });
+  sayVolume();
 }
 void GrownUpsCorner::VolumeUpFun() {
   change([](Settings& s) {
     s.volume = std::min(1.0f, std::round((s.volume + kVolumeStep) * 10) / 10);
     s.muted = false;  // turning it up means wanting to hear it
   });
+  sayVolume();
+}
+
+void GrownUpsCorner::sayVolume() {
+  // A short sound at the new volume, so that the grown-up hears where it stands.
+  engine().playSound(gameObject().path(), "effects/zap.wav", 1);
 }
 void GrownUpsCorner::MuteFun() { change([](Settings& s) { s.muted = !s.muted; }); }
 void GrownUpsCorner::AdsFun() { change([](Settings& s) { s.adsShown = !s.adsShown; }); }

@@ -68,6 +68,7 @@ class GrownUpsCorner : public Script<GrownUpsCorner> {
   void holdStep();
   void passGate();
   void change(void (*edit)(Settings&));
+  void sayVolume();
   void showSettings();
   void showStars();
 };
