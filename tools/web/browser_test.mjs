@@ -7,6 +7,7 @@
 //  2. a finger on a tablet at pixel density 2: a canvas in device pixels, a tap lands;
 //     screenshots at phone, tablet and desktop sizes; a picture asks to turn an upright
 //     phone; keys and buttons of a landscape phone are at least 44 CSS px;
+//     progress kept in the page's storage survives a reload;
 //  3. the app: its manifest and icons; the service worker in charge, an offline reload
 //     reaching the menu, a new build taking over; a clear message without WebAssembly;
 //  4. a scripted play in the page gives the same dumps, byte for byte, as the desktop
@@ -164,6 +165,21 @@ try {
   check(d && d.scene === 9, 'a finger tap on a letterboxed tablet screen opens Spelling');
   await touch.screenshot({ path: join(outDir, 'spelling_1024x768_density2.png') });
   await touch.close();
+
+  // What the child did survives a reload: the alphabet walk typed to its end is kept in
+  // the page's storage, and the reloaded page's menu shows its star.
+  const walk = await openPage('?scene=1');
+  await firstFrame(walk);
+  await waitFor(walk, (s) => s.frame > 5, 'the walk to run');
+  await walk.keyboard.type('abcdefghijklmnopqrstuvwxyz', { delay: 60 });
+  d = await waitFor(walk, (s) => s.progress.games['1'], 'the walk to end', 15000).catch(() => null);
+  check(d && d.progress.games['1'].finished === 1, 'the walk played to its end is kept');
+  await walk.goto(base, { waitUntil: 'load' });
+  await firstFrame(walk);
+  d = await waitFor(walk, (s) => s.frame >= 2, 'the menu after a reload');
+  const stars = d.objects.find((o) => o.path === 'Games/Game1/Stars');
+  check(d.progress.games['1']?.finished === 1 && stars && stars.text === '\u2b50', 'a reload keeps the progress; the menu shows its star');
+  await walk.close();
 
   // Phones: upright, the picture asking to turn it covers the strip of a frame; turned,
   // every key and button is big enough for a finger.
