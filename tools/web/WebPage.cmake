@@ -41,7 +41,8 @@ target_link_options(playroom PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_playroom_dump -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,ENV,addRunDependency,removeRunDependency
   # The data packages put files in place when they arrive.
   -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
-  # SDL's audio calls these from its JavaScript; emscripten links only what C code names.
+  # SDL's audio and the page's storage (KeptFile) call these from their JavaScript;
+  # emscripten links only what C code names.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PLAYROOM_WEB_SOURCE}/library_functions.json)
 
 # The app's icons drawn from the desktop's at build time; then each file's size and the
