@@ -54,8 +54,9 @@ def star_label():
 
 
 def gear():
-    # 88 px: a grown-up's finger finds it; a child's eye passes over it in the corner.
-    return dict(round_button("Gear", [-7.3, 4.3], 1.1, "⚙️", "OpenGateFun"), canvas={})
+    # 92 px, and 44 CSS px on a landscape phone: a grown-up's finger finds it; a child's
+    # eye passes over it in the corner.
+    return dict(round_button("Gear", [-7.3, 4.3], 1.15, "⚙️", "OpenGateFun"), canvas={})
 
 
 def gate():
