@@ -44,6 +44,7 @@ target_link_options(playroom PRIVATE
   # SDL's audio and the page's storage (KeptFile) call these from their JavaScript;
   # emscripten links only what C code names.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PLAYROOM_WEB_SOURCE}/library_functions.json)
+set_property(TARGET playroom APPEND PROPERTY LINK_DEPENDS ${PLAYROOM_WEB_SOURCE}/library_functions.json)
 
 # The app's icons drawn from the desktop's at build time; then each file's size and the
 # service worker's list of files (page_finish.py), once everything else is there.
