@@ -26,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
 rms_db() { sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'; }
 
 speak() {
-  local text=$1 out=$2
+  local text=$1 out=$2 lead=${3:-0}
   flite -voice awb --setf duration_stretch=1.2 -t "$text" -o "$work/raw.wav"
   # A gentle compressor, so that quiet consonants stay heard once the clip is made loud.
   # (Trimming the silence at the ends cost a tenth of the words their first sound.)
@@ -45,18 +45,19 @@ speak() {
     fi
     mv "$work/next.wav" "$work/even.wav"
   done
-  sox -R -D "$work/even.wav" -C "$quality" "$out"
+  sox -R -D "$work/even.wav" -C "$quality" "$out" pad "$lead" 0
 }
 
 mkdir -p "$out_dir"
 for list in "$speech_dir"/*.txt; do
   name=$(basename "$list" .txt)
   mkdir -p "$out_dir/$name"
-  while IFS='|' read -r file text || [ -n "$file" ]; do
+  while IFS='|' read -r file text lead || [ -n "$file" ]; do
     [ -z "$file" ] && continue
     case "$file" in \#*) continue ;; esac
     case "$file" in *[!a-z0-9_-]*) echo "$list: bad sound name '$file'" >&2; exit 1 ;; esac
-    speak "$text" "$out_dir/$name/$file.ogg" </dev/null
+    case "${lead:-0}" in *[!0-9.]*) echo "$list: bad pause '$lead' for '$file'" >&2; exit 1 ;; esac
+    speak "$text" "$out_dir/$name/$file.ogg" "${lead:-0}" </dev/null
   done < "$list"
 done
 touch "$out_dir/.stamp"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Prints how loud each sound of a build is: RMS and peak level in dB of full scale, per
-clip and per folder, and how far each spoken clip lies from the effects' mean RMS.
+"""Prints how loud each sound of a build is: RMS (from its first sound to its last) and
+peak level in dB of full scale, per clip and per folder, and how far each spoken clip lies from the effects' mean RMS.
 
     tools/sound_levels.py build/test/share/playroom/sounds [--quiet] [--check DB]
 
@@ -15,7 +15,10 @@ import sys
 
 
 def levels(path):
-    out = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True, check=True).stderr
+    # From the first sound to the last: a line's quiet lead (it waits for a cheer) is no
+    # part of how loud it is.
+    trim = ["silence", "1", "0.005", "0.05%", "reverse", "silence", "1", "0.005", "0.05%", "reverse"]
+    out = subprocess.run(["sox", path, "-n", *trim, "stats"], capture_output=True, text=True, check=True).stderr
     found = {}
     for line in out.splitlines():
         if line.startswith("RMS lev dB"):

@@ -91,7 +91,7 @@ def read_list(name):
         for line in f:
             line = line.rstrip("\n")
             if line and not line.startswith("#"):
-                file, text = line.split("|", 1)
+                file, text = line.split("|")[:2]
                 items.append((file, text))
     return items
 
