@@ -109,10 +109,11 @@ def say_again_button(lines, pos=(7.1, 4.2), size=1.3, nested=False):
     return b
 
 
-def celebration(pos, count=70):
-    """Stars and confetti bursting with an end panel (on a canvas: in UI units)."""
+def celebration(pos, count=60):
+    """Stars bursting out of an end panel's picture and raining down past its card, clear
+    of its words within a second (on a canvas: in UI units)."""
     return {"name": "Celebration", "pos": list(pos), "particles": {
-        "count": count, "speedMin": 1.5, "speedMax": 5, "lifetime": 2.6, "size": 0.42, "gravity": -2.5,
+        "count": count, "speedMin": 3, "speedMax": 7.5, "lifetime": 2.2, "size": 0.42, "gravity": -7,
         "colors": [[1, 0.3, 0.3, 1], [1, 0.8, 0.2, 1], [0.3, 0.8, 1, 1], [0.5, 0.9, 0.3, 1]],
         "playOnEnable": True}}
 
