@@ -373,6 +373,9 @@ def menu_scene():
              "image": {"picture": "shape:rounded", "size": [5.2, 1.25], "fill": "#ffffff", "color": [1, 1, 1, 0.92], "raycastTarget": False},
              "label": {"text": "Playroom", "size": 1.05, "bold": True, "color": "#c1121f"}},
             {"name": "Games", "canvas": {}, "children": buttons},
+            # Said only when asked: the menu comes back after every game.
+            {"name": "Help", "sound": {"clip": SAY.say("menu", "Playroom! Tap a picture to play a game.")}},
+            say_again_button(["Help"]),
             {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
         ],
     }
