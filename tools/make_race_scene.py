@@ -341,8 +341,10 @@ def word_strip(entries):
         } for i, ch in enumerate(w)]
         for i, t in enumerate(tiles):
             t["sprite"]["fill"] = base.RAINBOW[i % len(base.RAINBOW)]
+        # Said only by the speaker: the word a child cannot read yet.
         words.append({"name": w, "pos": [PICTURE_X, WORD_Y],
-                      "image": {"picture": "emoji:" + emoji, "size": [1.3, 1.3], "raycastTarget": False}, "children": tiles})
+                      "image": {"picture": "emoji:" + emoji, "size": [1.3, 1.3], "raycastTarget": False},
+                      "sound": {"clip": SAY.say("word_" + w.lower(), w.lower())}, "children": tiles})
     return [
         {"name": "WordPlate", "canvas": {}, "pos": [r3(PICTURE_X - 0.9 + plate_w / 2), WORD_Y],
          "image": {"picture": "shape:rounded", "size": [r3(plate_w), 1.95], "fill": "#ffffff", "color": [1, 1, 1, 0.75], "raycastTarget": False}},
@@ -422,7 +424,8 @@ def race_scene(entries):
             over,
             {"name": "Help", "sound": {"clip": SAY.say("race_help", "Type the letters of the word to drive the red car!")}},
             {"prefab": "home_button"},
-            base.say_again_button(["GameOverPanel/Won/Voice", "GameOverPanel/Lost/Voice", "StartPanel/Intro", "Help"]),
+            base.say_again_button(["GameOverPanel/Won/Voice", "GameOverPanel/Lost/Voice", "StartPanel/Intro"]
+                                  + ["Words/" + w for w, _ in entries] + ["Help"]),
             {"name": "GameManager", "scripts": {"GameManager10": {
                 "aLetter": base.key_paths(),
                 "borderBox": "CursorBox",

@@ -65,8 +65,14 @@ def words(center_x, y, word_list, tile_h):
             # 0.44 of it; `tile_h` makes them 60 px tall under the scene's camera.
             "sprite": sprite("glyph:" + ch, [STEP, tile_h], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
-        out.append({"name": w, "pos": [first, y], "children": tiles})
+        # Said only by the speaker: the word a child cannot read yet.
+        out.append({"name": w, "pos": [first, y], "sound": {"clip": SAY.say("word_" + w.lower(), spoken_word(w))}, "children": tiles})
     return out
+
+
+def spoken_word(w):
+    """How the voice says a word: letter by letter where it is read so."""
+    return {"UFO": "U F O"}.get(w, w.lower())
 
 
 def word_strip(center_x, y, word_list, longest, tile_h):
@@ -126,13 +132,13 @@ def start_panel(title, emoji, hint, spawner, script, said):
     }
 
 
-def spoken_help(name, intro, help_text, done_text):
+def spoken_help(name, intro, help_text, done_text, word_list):
     """The clips of a shooter: its opening line (name, how to play, the start button),
     the help the speaker gives in play, and the end panel's praise; and the speaker."""
     said = SAY.say(name, intro)
     help_obj = {"name": "Help", "sound": {"clip": SAY.say(name + "_help", help_text)}}
     done = SAY.say(name + "_done", done_text)  # no cheer to wait for
-    speaker = say_again_button(["GameOverPanel/Panel/Voice", "StartPanel/Intro", "Help"])
+    speaker = say_again_button(["GameOverPanel/Panel/Voice", "StartPanel/Intro"] + ["Words/" + w for w in word_list] + ["Help"])
     return said, help_obj, done, speaker
 
 
@@ -218,7 +224,7 @@ def night_sky():
 def ufo_scene():
     said, help_obj, done, speaker = spoken_help(
         "ufo", "U F O Words! Type the word to zap a U F O! Tap Start.",
-        "Type the word on the U F O, letter by letter, to zap it!", "A U F O flew past! Great zapping! Play again?")
+        "Type the word on the U F O, letter by letter, to zap it!", "A U F O flew past! Great zapping! Play again?", UFO_WORDS)
     kinds = [
         ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 0.45),
         ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 0.39, scale=1.15),
@@ -328,7 +334,7 @@ def player():
 def alien_scene():
     said, help_obj, done, speaker = spoken_help(
         "alien", "Alien Words! Type the word to zap an alien! Tap Start.",
-        "Type the word, letter by letter, to zap an alien!", "Aliens came to play! You zapped lots of aliens! Well done!")
+        "Type the word, letter by letter, to zap an alien!", "Aliens came to play! You zapped lots of aliens! Well done!", ALIEN_WORDS)
     kinds = [
         alien("AlienGreen", "#7ed957", "#4f9e32", 1, 0.3),
         alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.26, scale=1.15),

@@ -101,7 +101,7 @@ TEST_P(GameOpening, TheMenuButtonBringsTheGameSayingItsNameAndHowToPlayThenTheSp
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameOpening, ::testing::ValuesIn(kOpenings),
                          [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
-TEST(SpokenLines, AStartPanelSaysItsTitleAndHintBeforeAnyInputAndItsSpeakerThenGivesTheHelp) {
+TEST(SpokenLines, AStartPanelSaysItsTitleAndHintBeforeAnyInputAndItsSpeakerThenSaysTheWordShown) {
   ScenePlay play(6);
   json start = play.play("frames 1");
   auto said = soundsSince(start, 0);
@@ -109,10 +109,11 @@ TEST(SpokenLines, AStartPanelSaysItsTitleAndHintBeforeAnyInputAndItsSpeakerThenG
   EXPECT_EQ(said[0]["frame"], 0);
   std::string text = spokenText(ScenePlay::object(start, "StartPanel/Intro")["parts"]["sound"]["clip"]);
   EXPECT_NE(letters(text).find(letters(ScenePlay::object(start, "StartPanel/Hint")["text"])), std::string::npos) << text;
-  // Once the panel is gone, the speaker says the help for playing.
+  // Once the panel is gone, the speaker says the word to type, the one shown.
   json playing = play.play("click StartPanel/StartButton\nframes 1\nclick SayAgainButton");
-  auto last = soundsSince(playing, 0).back();
-  EXPECT_EQ(last["object"], "Help");
+  std::string said_last = soundsSince(playing, 0).back()["object"];
+  ASSERT_EQ(said_last.rfind("Words/", 0), 0u) << said_last;
+  EXPECT_TRUE(ScenePlay::object(playing, said_last)["inScene"]);
 }
 
 struct Ending {
