@@ -15,6 +15,8 @@ import json
 import os
 import re
 
+from grownups_corner import corner_fields, corner_objects, star_label
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
@@ -358,6 +360,7 @@ def menu_scene():
                 # For the grown-up: the child picks the picture (the names cannot be 60 px
                 # in a 5x3 grid).
                 {"name": "Name", "pos": [0, -0.72], "label": {"text": name, "size": 0.4, "bold": True, "color": "#ffffff"}},
+                star_label(),
             ],
         })
     fields = {"game%dBtn" % n: "Games/Game%d" % n for n in range(1, 16)}
@@ -376,7 +379,8 @@ def menu_scene():
             # Said only when asked: the menu comes back after every game.
             {"name": "Help", "sound": {"clip": SAY.say("menu", "Playroom! Tap a picture to play a game.")}},
             say_again_button(["Help"]),
-            {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
+        ] + corner_objects() + [
+            {"name": "Menu", "scripts": {"MainMenu_Controller": fields, "GrownUpsCorner": corner_fields()}},
         ],
     }
 

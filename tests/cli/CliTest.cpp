@@ -144,7 +144,7 @@ TEST(Cli, AMissingStartSceneIsAnError) {
 }
 
 TEST(Cli, AGameNotBuiltYetSaysSoAndStaysOnTheMenu) {
-  // An install whose data holds the menu alone (and its sound), so the test holds whichever games
+  // An install whose data holds the menu alone, so the test holds whichever games
   // exist (a --data folder would take the missing game from the shipped data).
   TempDir t;
   auto binary = t.path() / "prefix" / "bin" / "playroom";
@@ -153,11 +153,9 @@ TEST(Cli, AGameNotBuiltYetSaysSoAndStaysOnTheMenu) {
   std::filesystem::create_directories(scenes);
   std::filesystem::copy_file(PLAYROOM_BINARY, binary);
   std::filesystem::copy_file(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes" / "00_menu.json", scenes / "00_menu.json");
-  // and the line its speaker says
-  auto said = scenes.parent_path() / "sounds" / "say";
-  std::filesystem::create_directories(said);
-  auto built = std::filesystem::path(PLAYROOM_BINARY).parent_path().parent_path() / "share" / "playroom";
-  std::filesystem::copy_file(built / "sounds" / "say" / "menu.ogg", said / "menu.ogg");
+  // With the sounds the menu says (made at build time beside the binary).
+  std::filesystem::copy(std::filesystem::path(PLAYROOM_BINARY).parent_path().parent_path() / "share" / "playroom" / "sounds",
+                        scenes.parent_path() / "sounds", std::filesystem::copy_options::recursive);
   auto script = t.write("s.txt", "click Games/Game15\ndump\n");
   Result r = runCommand(binary.string() + " --headless --script " + script.string() + " 2>&1");
   ASSERT_EQ(r.code, 0) << r.out;
