@@ -24,7 +24,11 @@ import sys
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import read_out_dir, write  # noqa: E402
+from make_scenes import Speech, read_out_dir, say_again_button, voice, write  # noqa: E402
+
+# What the coloring book says: how to choose as its picture menu shows, how to paint as a
+# picture opens, and each shape's name as the shape shows.
+SAY = Speech("say_coloring", "What the coloring book says (made by tools/make_coloring_scene.py)")
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SVG_NS = "{http://www.w3.org/2000/svg}"
@@ -89,12 +93,15 @@ def picture_objects(rel):
 
 
 def level(name, children):
-    return {"name": name, "active": False, "children": children}
+    return {"name": name, "active": False, "children": children + [
+        voice("Help", SAY.say("paint", "Pick a color, then tap the picture to paint it!"))]}
 
 
 def shapes_level():
-    shapes = [{"name": s, "children": picture_objects("art/coloring/shapes/%s.svg" % s.lower())} for s in SHAPES]
-    return level("Shapes", [{"name": "GeometryShapes", "children": shapes}])
+    shapes = [{"name": s, "sound": {"clip": SAY.say(s.lower(), "%s! Paint the %s." % (s, s.lower())), "playOnEnable": True},
+               "children": picture_objects("art/coloring/shapes/%s.svg" % s.lower())} for s in SHAPES]
+    # Each shape says its name as it shows: the level itself says nothing over it.
+    return {"name": "Shapes", "active": False, "children": [{"name": "GeometryShapes", "children": shapes}]}
 
 
 def round_button(name, pos, size, icon, fill="#ffffff"):
@@ -132,6 +139,8 @@ def tools():
             {"name": "ColorSample", "pos": [6.3, 2.95], "image": {"picture": "shape:rounded", "size": [2.95, 0.9], "fill": "#ffffff"},
              "children": [{"name": "Brush", "label": {"text": "🖌️", "size": 0.6, "emoji": True}}]},
             {"name": "Palette", "children": swatches},
+            # Under the palette: says the shape shown, else how to paint.
+            say_again_button(["Levels/Shapes/GeometryShapes/" + s for s in SHAPES] + ["Levels/%s/Help" % t for _, t in PICTURES], (6.3, -4.3), 1.1, nested=True),
         ],
     }
 
@@ -163,6 +172,8 @@ def picture_menu():
             {"name": "Title", "pos": [0, 4.35], "label": {"text": "Coloring", "size": 0.8, "bold": True, "color": "#1d4ed8"}},
             {"name": "Pictures", "children": buttons},
             {"prefab": "home_button"},
+            voice("Intro", SAY.say("coloring", "Coloring! Pick a picture to color.")),
+            say_again_button(["MenuPanel/Intro"], nested=True),
         ],
     }
 
@@ -247,6 +258,7 @@ def coloring_scene():
 def main():
     read_out_dir("Writes the coloring book's scene file.")
     write("scenes/14_coloring.json", coloring_scene())
+    SAY.write()
 
 
 if __name__ == "__main__":

@@ -8,7 +8,13 @@ set -euo pipefail
 out_dir=$1
 command -v sox >/dev/null || { echo "sox is needed to make the effect sounds (apt-get install sox)" >&2; exit 1; }
 mkdir -p "$out_dir"
-fx() { local name=$1; shift; sox -R -D -n -r 22050 -c 1 -b 16 -C 1 "$out_dir/$name.ogg" "$@"; }
+# Every effect 3 dB down from its shape's level: together as loud as the voice clips
+# (tools/sound_levels.py), which cannot be made louder without blurring the words.
+# (A second pass: after a ":" a gain in the same command would reach the last chain only.)
+fx() {
+  local name=$1; shift
+  sox -R -D -n -r 22050 -c 1 -b 16 -t wav - "$@" | sox -R -D -t wav - -C 1 "$out_dir/$name.ogg" gain -3
+}
 
 # A toy "pew": a quick falling whistle.
 fx shot synth 0.16 sine 1500-400 fade q 0.005 0.16 0.1 gain -8

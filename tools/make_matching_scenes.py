@@ -26,7 +26,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import camera, card_panel, out_path, read_out_dir, title, write  # noqa: E402
+from make_scenes import (PRAISE_LEAD, Speech, camera, card_panel, celebration, out_path, read_out_dir,  # noqa: E402
+                         say_again_button, title, voice, write)
+
+# What the matching games say: each game's name and how to play as it opens, what a
+# piece is when it is matched (after the match's cheer), praise with the end panel.
+SAY = Speech("say_matching", "What the matching games say (made by tools/make_matching_scenes.py)")
+
+
+def said_name(file, text):
+    return SAY.say(file, text, PRAISE_LEAD)
 
 PIECE_TAG = "MatchingItem"
 SOURCE, DESTINATION = 0, 1
@@ -63,10 +72,13 @@ def piece(name, pos, pic, kind, ident, collider):
     return obj
 
 
-def source(puzzle_path, name, pos, pic, ident, collider, glide):
-    """A piece the child drags, with the empty object that marks where it glides back to."""
+def source(puzzle_path, name, pos, pic, ident, collider, glide, said=None):
+    """A piece the child drags, with the empty object that marks where it glides back to;
+    said: the clip it says when it is matched."""
     home = name + "Start"
     obj = piece(name, pos, pic, SOURCE, ident, collider)
+    if said:
+        obj["sound"] = {"clip": said}
     mover = {"target": puzzle_path + "/" + home, "followX": True, "followY": True}
     mover.update(GLIDE[glide])
     obj["scripts"]["FollowTarget"] = mover
@@ -91,8 +103,9 @@ def row(n, spacing, y):
     return [[round((i - (n - 1) / 2) * spacing, 3), y] for i in range(n)]
 
 
-def completed_panel(script, stars, text):
-    """The completion panel: play again, and a big home control beside it."""
+def completed_panel(script, stars, text, said):
+    """The completion panel: play again, and a big home control beside it; it says
+    `said` and bursts with stars as it shows."""
     panel = card_panel("Card", "Stars", stars, text, (0.7, 0.95, "#c1121f"), "PlayAgainButton",
                        ("#00707a", "Play again", 0.76, [{"object": "GameManager", "script": script, "method": "PlayAgainLevel"}]))
     # A wider card, so that both buttons hold their words at full size.
@@ -107,11 +120,12 @@ def completed_panel(script, stars, text):
         "button": {"size": [4.3, 1.5], "onClick": [{"object": "GameManager", "script": script, "method": "CloseButton"}]},
         "children": [{"name": "Text", "label": {"text": "Home", "size": 0.76, "bold": True, "color": "#ffffff"}}],
     }
-    panel["children"].append(home)
-    return {"name": "CompletedPanel", "active": False, "children": [panel]}
+    panel["children"] += [home, celebration([0, 2.1])]
+    return {"name": "CompletedPanel", "active": False, "children": [panel, voice("Voice", said)]}
 
 
-def scene(title_text, hint, script, puzzles, stars, done_text, backdrop_hills=None):
+def scene(title_text, hint, script, puzzles, stars, done_text, intro, praise, backdrop_hills=None):
+    name = title_text.lower().replace(" ", "_")
     return {
         "title": title_text,
         "objects": [
@@ -129,10 +143,12 @@ def scene(title_text, hint, script, puzzles, stars, done_text, backdrop_hills=No
                 "puzzleGO": "Puzzles",
                 "completedPanel": "CompletedPanel",
             }}},
-            completed_panel(script, stars, done_text),
-            # Last, so that it stays on top of the panel and can always be pressed.
+            voice("Intro", SAY.say(name, intro)),
+            completed_panel(script, stars, done_text, SAY.say(name + "_done", praise, PRAISE_LEAD)),
+            # Last, so that they stay on top of the panel and can always be pressed.
             {"prefab": "home_button", "button": {"size": [1.4, 1.4], "onClick": [
                 {"object": "GameManager", "script": script, "method": "CloseButton"}]}},
+            say_again_button(["CompletedPanel/Voice", "Intro"]),
         ],
     }
 
@@ -167,7 +183,7 @@ def one_match_puzzles(rounds, picture_size, place_size, place_color, glide, snap
             children += destination("Place%d" % i, pos, sprite("emoji:" + emoji, place_size, 2, color=place_color),
                                     ident, circle(round(place_size * 0.45, 3)), snap)
         children += source(path, "Piece", [0, PIECE_Y], sprite("emoji:" + pic, picture_size, 5), base + 1,
-                           circle(round(picture_size * 0.48, 3)), glide)
+                           circle(round(picture_size * 0.48, 3)), glide, said_name(name.lower(), name + "!"))
         puzzles.append({"name": "%02d_%s" % (p + 1, name), "children": children})
     return puzzles
 
@@ -183,7 +199,8 @@ SHADOWS = [
 def match_up_scene():
     rounds = [(name, e, e, wrongs) for name, e, wrongs in SHADOWS]
     return scene("Match Up", "Find the shadow!", "DragDropMatchingItem",
-                 one_match_puzzles(rounds, 2.6, 3.0, BLACK, "lerp"), "🌟🧸🌟", "Shadows found!")
+                 one_match_puzzles(rounds, 2.6, 3.0, BLACK, "lerp"), "🌟🧸🌟", "Shadows found!",
+                 "Match Up! Find the shadow! Drag the picture onto its shadow.", "Shadows found! Well done!")
 
 
 # A baby and its mother; most babies are the little one of their kind.
@@ -199,6 +216,7 @@ def match_animals_scene():
     rounds = [(name, baby, mother, wrongs) for name, baby, mother, wrongs in MOTHERS]
     return scene("Match Animals", "Find the baby's mummy!", "DragDropMatchingItem",
                  one_match_puzzles(rounds, 2.1, 3.2, None, "lerp", snap=(1.05, -0.9)), "💞🐣💞", "Found them all!",
+                 "Match Animals! Find the baby's mummy! Drag the baby to its mummy.", "You found them all! Well done!",
                  backdrop_hills=[{"color": "#a5e38a", "baseY": -1.6, "amplitude": 0.5, "wavelength": 12, "phase": 0.8},
                                  {"color": "#74c95a", "baseY": -2.8, "amplitude": 0.4, "wavelength": 8, "phase": 2.4}])
 
@@ -209,9 +227,9 @@ def spacing_for(n):
     return {3: 4.6, 4: 3.9, 5: 3.05}[n]
 
 
-def match_all_puzzles(rounds, make_piece, make_place, glide, extra=None):
+def match_all_puzzles(rounds, make_piece, make_place, glide, said, extra=None):
     """rounds: lists of kinds; make_piece(kind) gives sprite and collider, make_place(kind)
-    sprite, collider and snap (see destination).
+    sprite, collider and snap (see destination), said(kind) the clip a matched piece says.
 
     The places stand in the same row order shifted round by one or more, so no place is
     straight above its own piece."""
@@ -229,7 +247,7 @@ def match_all_puzzles(rounds, make_piece, make_place, glide, extra=None):
             children += destination(k + "Place", pos, pic, (p + 1) * 10 + kinds.index(k), collider, snap)
         for i, (pos, k) in enumerate(zip(row(n, sp, PIECE_Y), kinds)):
             pic, collider = make_piece(k)
-            children += source(path, k, pos, pic, (p + 1) * 10 + i, collider, glide)
+            children += source(path, k, pos, pic, (p + 1) * 10 + i, collider, glide, said(k))
         puzzles.append({"name": name, "children": children})
     return puzzles
 
@@ -264,8 +282,9 @@ def match_all_scene():
         HOME_ROUNDS,
         lambda k: (sprite("emoji:" + HOMES[k][0], 2.2, 5), circle(1.05)),
         lambda k: (sprite(HOMES[k][1], 2.9, 2), circle(1.35), HOME_DOOR),
-        "smoothstep")
-    return scene("Match All", "Take every animal home!", "GameManager13", puzzles, "🏡🐾🏡", "Everyone is home!")
+        "smoothstep", lambda k: said_name(k.lower() + "_home", "The %s is home!" % k.lower()))
+    return scene("Match All", "Take every animal home!", "GameManager13", puzzles, "🏡🐾🏡", "Everyone is home!",
+                 "Match All! Take every animal home! Drag each animal to its house.", "Everyone is home! Well done!")
 
 
 # Shapes: one outline per shape, in a 100 x 100 box (y down, as in SVG). The piece, its
@@ -367,8 +386,9 @@ def shapes_scene():
         lambda k: (sprite("file:art/matching/shape_%s.svg" % k.lower(), SHAPE_PIECE, 5, SHAPE_COLORS[k]),
                    shape_collider(k, SHAPE_PIECE)),
         lambda k: (sprite("file:art/matching/hole_%s.svg" % k.lower(), SHAPE_HOLE, 2), shape_collider(k, SHAPE_HOLE), None),
-        "smoothstep", extra=board)
-    return scene("Shapes", "Put every shape in its hole!", "GameManager13", puzzles, "⭐❤️🔷", "Every shape fits!")
+        "smoothstep", lambda k: said_name(k.lower(), k + "!"), extra=board)
+    return scene("Shapes", "Put every shape in its hole!", "GameManager13", puzzles, "⭐❤️🔷", "Every shape fits!",
+                 "Shapes! Put every shape in its hole! Drag each shape to the hole it fits.", "Every shape fits! Well done!")
 
 
 def write_text(rel, text):
@@ -385,6 +405,7 @@ def main():
     write("scenes/12_match_animals.json", match_animals_scene())
     write("scenes/13_match_all.json", match_all_scene())
     write("scenes/15_shapes.json", shapes_scene())
+    SAY.write()
 
 
 if __name__ == "__main__":

@@ -341,8 +341,10 @@ def word_strip(entries):
         } for i, ch in enumerate(w)]
         for i, t in enumerate(tiles):
             t["sprite"]["fill"] = base.RAINBOW[i % len(base.RAINBOW)]
+        # Said only by the speaker: the word a child cannot read yet.
         words.append({"name": w, "pos": [PICTURE_X, WORD_Y],
-                      "image": {"picture": "emoji:" + emoji, "size": [1.3, 1.3], "raycastTarget": False}, "children": tiles})
+                      "image": {"picture": "emoji:" + emoji, "size": [1.3, 1.3], "raycastTarget": False},
+                      "sound": {"clip": SAY.say("word_" + w.lower(), w.lower())}, "children": tiles})
     return [
         {"name": "WordPlate", "canvas": {}, "pos": [r3(PICTURE_X - 0.9 + plate_w / 2), WORD_Y],
          "image": {"picture": "shape:rounded", "size": [r3(plate_w), 1.95], "fill": "#ffffff", "color": [1, 1, 1, 0.75], "raycastTarget": False}},
@@ -354,6 +356,11 @@ def word_strip(entries):
 
 def binding(method):
     return {"object": "GameManager", "script": "GameManager10", "method": method}
+
+
+# What the race says: how to play as it opens (and from the speaker while racing), and
+# the outcome, kindly when the green car won.
+SAY = base.Speech("say_race", "What the race says (made by tools/make_race_scene.py)")
 
 
 def start_panel():
@@ -372,14 +379,36 @@ def start_panel():
              "image": {"picture": "shape:rounded", "size": [4.2, 1.3], "fill": "#087f3e"},
              "button": {"size": [4.2, 1.3], "onClick": [binding("StartGame")]},
              "children": [{"name": "Text", "label": {"text": "Start", "size": 0.8, "bold": True, "color": "#ffffff"}}]},
+            base.voice("Intro", SAY.say("race", "Word Race! Type the letters to drive the red car! Beat the green car to the flag. Tap Start.")),
         ],
     }
+
+
+def outcome(name, picture, said, cheer):
+    """What the game-over panel shows and says for one outcome, where the shared panel
+    has its stars: GameManager10 shows the one of the race's end."""
+    top = 2.1 + base.PANEL_LIFT
+    children = [{"name": "Picture", "pos": [0, top], "label": {"text": picture, "size": 1.1, "emoji": True}},
+                base.voice("Voice", said)]
+    shown = {"name": name, "active": False, "children": children}
+    if cheer:
+        children.append(base.celebration([0, top]))
+        shown["sound"] = base.CHEER
+    return shown
 
 
 def race_scene(entries):
     import make_shooter_scenes as shooters  # noqa: E402 (the shared game-over panel)
     over = shooters.game_over_panel("", "🏁🚗🏁", binding("RestartGame"), binding("HomeButtonFun"))
     over["children"][0]["overrides"]["Title"]["label"]["size"] = 0.76
+    # The outcome's own picture and words stand in for the shared stars and praise.
+    over["children"][0]["overrides"].update({"Stars": {"active": False}, "Voice": {"active": False}, "Celebration": {"active": False}})
+    over["children"][0].pop("sound", None)
+    over["children"] += [
+        outcome("Won", "🏆🚗🎉", SAY.say("won", "You win the race! Hooray! Well done!", base.PRAISE_LEAD), cheer=True),
+        # A loss: no trophy, the car and "again" arrows, and a kind word.
+        outcome("Lost", "🚗🔁", SAY.say("lost", "Oh, the green car was first this time. Good try! Tap Play again, and try again!"), cheer=False),
+    ]
     return {
         "title": "Word Race",
         "objects": [
@@ -393,7 +422,10 @@ def race_scene(entries):
             {"prefab": "keyboard"},
             start_panel(),
             over,
+            {"name": "Help", "sound": {"clip": SAY.say("race_help", "Type the letters of the word to drive the red car!")}},
             {"prefab": "home_button"},
+            base.say_again_button(["GameOverPanel/Won/Voice", "GameOverPanel/Lost/Voice", "StartPanel/Intro"]
+                                  + ["Words/" + w for w, _ in entries] + ["Help"]),
             {"name": "GameManager", "scripts": {"GameManager10": {
                 "aLetter": base.key_paths(),
                 "borderBox": "CursorBox",
@@ -405,6 +437,8 @@ def race_scene(entries):
                 "carGreen": "CarGreen",
                 "winloseText": "GameOverPanel/Panel/Title",
                 "gameOverPanel": "GameOverPanel",
+                "winShown": "GameOverPanel/Won",
+                "loseShown": "GameOverPanel/Lost",
             }}},
         ],
     }
@@ -436,6 +470,7 @@ def main():
         with open(base.out_path(ART + name), "w", encoding="utf-8") as f:
             f.write(text)
     base.write("scenes/10_word_race.json", race_scene(load_words()))
+    SAY.write()
 
 
 if __name__ == "__main__":

@@ -58,6 +58,68 @@ def write(rel, doc):
         f.write(text + "\n")
 
 
+class Speech:
+    """The lines a generator's scenes say beside what they show, for a child who cannot
+    read: written as speech/NAME.txt, which tools/make_sounds.sh speaks at build time."""
+
+    def __init__(self, name, about):
+        self.name, self.about, self.lines = name, about, {}
+
+    def say(self, file, text, lead=0):
+        """The clip (scene data's name) that says text; lead: seconds of quiet before it."""
+        line = text + ("|%g" % lead if lead else "")
+        if self.lines.setdefault(file, line) != line:
+            raise SystemExit("speech/%s.txt: two texts for %r" % (self.name, file))
+        return "%s/%s.wav" % (self.name, file)
+
+    def write(self):
+        with open(out_path("speech/%s.txt" % self.name), "w", encoding="utf-8") as f:
+            f.write("# %s: file|text, or file|text|seconds of quiet first\n" % self.about)
+            for file, line in self.lines.items():
+                f.write("%s|%s\n" % (file, line))
+
+
+# What the shared pieces say: the end panel's praise, unless a game says its own.
+SAY = Speech("say", "What the alphabet games and the shared end panel say (made by tools/make_scenes.py)")
+# End panels' lines wait for the cheer's chord to ring out.
+PRAISE_LEAD = 0.7
+
+
+def voice(name, clip, active=True):
+    """An object that says its clip each time it comes into play: an instruction as the
+    game opens, a message with its panel."""
+    v = {"name": name, "sound": {"clip": clip, "playOnEnable": True}}
+    if not active:
+        v["active"] = False
+    return v
+
+
+def say_again_button(lines, pos=(7.1, 4.2), size=1.3, nested=False):
+    """The big speaker button (size in UI units, 80 px each): a tap says again the first
+    of `lines` (object paths) in play, an end panel's message before the word shown before
+    the opening instruction. nested: inside an object that is on a canvas already."""
+    b = {"name": "SayAgainButton"}
+    if not nested:
+        b["canvas"] = {}
+    b.update({
+        "pos": list(pos),
+        "image": {"picture": "shape:circle", "size": [size, size], "fill": "#ffffff"},
+        "button": {"size": [round(size + 0.1, 3), round(size + 0.1, 3)]},
+        "scripts": {"SayAgain": {"lines": lines}},
+        "children": [{"name": "Icon", "label": {"text": "🔊", "size": round(size * 0.62, 3), "emoji": True}}],
+    })
+    return b
+
+
+def celebration(pos, count=60):
+    """Stars bursting out of an end panel's picture and raining down past its card, clear
+    of its words within a second (on a canvas: in UI units)."""
+    return {"name": "Celebration", "pos": list(pos), "particles": {
+        "count": count, "speedMin": 3, "speedMax": 7.5, "lifetime": 2.2, "size": 0.42, "gravity": -7,
+        "colors": [[1, 0.3, 0.3, 1], [1, 0.8, 0.2, 1], [0.3, 0.8, 1, 1], [0.5, 0.9, 0.3, 1]],
+        "playOnEnable": True}}
+
+
 def camera(name="Main Camera", hills=None):
     return {
         "name": name,
@@ -164,16 +226,29 @@ CHEER = {"clip": "effects/cheer.wav", "playOnEnable": True}
 
 
 def game_over_panel():
-    return card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#c1121f"), "RestartButton",
-                      ("#00707a", "Play again", 0.76, None), active=False, above_keyboard=True)
+    """The typing games' end panel; a game gives its Voice its own words (overrides)."""
+    panel = card_panel("GameOverPanel", "Stars", "🌟🎉🌟", "Well done!", (0.7, 1.0, "#c1121f"), "RestartButton",
+                       ("#00707a", "Play again", 0.76, None), active=False, above_keyboard=True)
+    panel["children"] += [voice("Voice", SAY.say("well_done", "Well done!", PRAISE_LEAD)),
+                          celebration([0, panel_y(2.1, True)])]
+    return panel
+
+
+def panel_voice(clip):
+    """Overrides of the shared end panel that make its Voice say clip."""
+    return {"Voice": {"sound": {"clip": clip}}}
 
 
 def title(text):
     return {"name": "Title", "canvas": {}, "pos": [0, 4.25], "label": {"text": text, "size": 0.8, "bold": True, "color": "#2b2d42"}}
 
 
-def restart_binding(script):
-    return {"RestartButton": {"button": {"onClick": [{"object": "GameManager", "script": script, "method": "RestartButtonFun"}]}}}
+def restart_binding(script, said=None):
+    """The end panel's restart bound to the script, and (clip) what its Voice says."""
+    o = {"RestartButton": {"button": {"onClick": [{"object": "GameManager", "script": script, "method": "RestartButtonFun"}]}}}
+    if said:
+        o.update(panel_voice(said))
+    return o
 
 
 def key_paths():
@@ -208,9 +283,12 @@ def walk_scene():
             # Bursts above the game-over card, so the stars frame it rather than hide it.
             {"name": "WinParticles", "pos": [0, 3.4], "particles": {"count": 80, "speedMin": 4, "speedMax": 10, "lifetime": 2.0, "size": 0.45, "gravity": -7}},
             title("ABC Walk"),
+            voice("Intro", SAY.say("walk", "A B C Walk! Type the letters, from A to Z.")),
             {"prefab": "keyboard"},
-            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding("GameManager")},
+            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding(
+                "GameManager", SAY.say("walk_done", "Well done! You typed every letter, from A to Z!", PRAISE_LEAD))},
             {"prefab": "home_button"},
+            say_again_button(["GameOverPanel/Voice", "Intro"]),
             {
                 "name": "GameManager",
                 "scripts": {"GameManager": {
@@ -238,9 +316,12 @@ def board_scene():
             {"name": "Board", "pos": [0, 2.0], "sprite": {"picture": "shape:rounded", "size": [15.9, 3.4], "fill": "#ffffff", "color": [1, 1, 1, 0.7], "order": -1}},
             {"name": "Alphabet", "children": tiles},
             title("ABC Board"),
+            voice("Intro", SAY.say("board", "A B C Board! Type any letter, and see it on the board. Find them all!")),
             {"prefab": "keyboard"},
-            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding("GameManager2")},
+            {"prefab": "game_over_panel", "sound": CHEER, "overrides": restart_binding(
+                "GameManager2", SAY.say("board_done", "Well done! You found every letter!", PRAISE_LEAD))},
             {"prefab": "home_button"},
+            say_again_button(["GameOverPanel/Voice", "Intro"]),
             {
                 "name": "GameManager",
                 "scripts": {"GameManager2": {
@@ -295,6 +376,9 @@ def menu_scene():
              "image": {"picture": "shape:rounded", "size": [5.2, 1.25], "fill": "#ffffff", "color": [1, 1, 1, 0.92], "raycastTarget": False},
              "label": {"text": "Playroom", "size": 1.05, "bold": True, "color": "#c1121f"}},
             {"name": "Games", "canvas": {}, "children": buttons},
+            # Said only when asked: the menu comes back after every game.
+            {"name": "Help", "sound": {"clip": SAY.say("menu", "Playroom! Tap a picture to play a game.")}},
+            say_again_button(["Help"]),
         ] + corner_objects() + [
             {"name": "Menu", "scripts": {"MainMenu_Controller": fields, "GrownUpsCorner": corner_fields()}},
         ],
@@ -309,6 +393,7 @@ def main():
     write("scenes/00_menu.json", menu_scene())
     write("scenes/01_alphabet_walk.json", walk_scene())
     write("scenes/02_alphabet_board.json", board_scene())
+    SAY.write()
 
 
 if __name__ == "__main__":

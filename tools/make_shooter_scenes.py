@@ -27,7 +27,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import PANEL_BOTTOM, PANEL_CENTER, PANEL_LIFT, key_paths, panel_y, read_out_dir, write  # noqa: E402
+from make_scenes import (PANEL_BOTTOM, PANEL_CENTER, PANEL_LIFT, Speech, key_paths, panel_voice, panel_y,  # noqa: E402
+                         read_out_dir, say_again_button, voice, write)
+
+# What the shooters say: how to play as the start panel shows (and again from the speaker
+# while playing), praise with the end panel.
+SAY = Speech("say_shooters", "What the shooters say (made by tools/make_shooter_scenes.py)")
 
 # Letter colors once a letter is typed: deep enough to read on the white word plate.
 INKS = ["#c1121f", "#b34700", "#00707a", "#1d4ed8", "#6d28d9", "#b5179e", "#066a34"]
@@ -60,8 +65,14 @@ def words(center_x, y, word_list, tile_h):
             # 0.44 of it; `tile_h` makes them 60 px tall under the scene's camera.
             "sprite": sprite("glyph:" + ch, [STEP, tile_h], INKS[(i + len(w)) % len(INKS)], order=5, color=[0, 0, 0, 1]),
         } for i, ch in enumerate(w)]
-        out.append({"name": w, "pos": [first, y], "children": tiles})
+        # Said only by the speaker: the word a child cannot read yet.
+        out.append({"name": w, "pos": [first, y], "sound": {"clip": SAY.say("word_" + w.lower(), spoken_word(w))}, "children": tiles})
     return out
+
+
+def spoken_word(w):
+    """How the voice says a word: letter by letter where it is read so."""
+    return {"UFO": "U F O"}.get(w, w.lower())
 
 
 def word_strip(center_x, y, word_list, longest, tile_h):
@@ -101,7 +112,8 @@ def button(name, pos, size, fill, text, binding, text_size=0.62):
     }
 
 
-def start_panel(title, emoji, hint, spawner, script):
+def start_panel(title, emoji, hint, spawner, script, said):
+    """said: the clip that says the title and the hint as the panel shows."""
     return {
         "name": "StartPanel",
         "canvas": {},
@@ -115,13 +127,24 @@ def start_panel(title, emoji, hint, spawner, script):
             {"name": "Title", "pos": [0, panel_y(1.2 - PANEL_LIFT)], "label": {"text": title, "size": 0.85, "bold": True, "color": "#1d4ed8"}},
             {"name": "Hint", "pos": [0, panel_y(0.4 - PANEL_LIFT)], "label": {"text": hint, "size": 0.42, "color": "#4a4e69"}},
             button("StartButton", [0, panel_y(-0.55 - PANEL_LIFT)], [4.4, 1.2], "#087f3e", "Start", binding(spawner, script, "StartGame"), 0.75),
+            voice("Intro", said),
         ],
     }
 
 
-def game_over_panel(title, stars, restart, home):
+def spoken_help(name, intro, help_text, done_text, word_list):
+    """The clips of a shooter: its opening line (name, how to play, the start button),
+    the help the speaker gives in play, and the end panel's praise; and the speaker."""
+    said = SAY.say(name, intro)
+    help_obj = {"name": "Help", "sound": {"clip": SAY.say(name + "_help", help_text)}}
+    done = SAY.say(name + "_done", done_text)  # no cheer to wait for
+    speaker = say_again_button(["GameOverPanel/Panel/Voice", "StartPanel/Intro"] + ["Words/" + w for w in word_list] + ["Help"])
+    return said, help_obj, done, speaker
+
+
+def game_over_panel(title, stars, restart, home, said=None):
     """The shared game-over panel, with restart and a big home control beside it;
-    restart and home are the controls' onClick bindings."""
+    restart and home are the controls' onClick bindings, said the clip its Voice says."""
     return {
         "name": "GameOverPanel",
         "canvas": {},
@@ -132,6 +155,7 @@ def game_over_panel(title, stars, restart, home):
                 "Title": {"label": {"text": title, "size": 0.8}},
                 "Card": {"image": {"size": [9.4, 5.6]}},
                 "RestartButton": {"pos": [-2.25, panel_y(-1.1)], "image": {"size": [4.3, 1.5]}, "button": {"size": [4.3, 1.5], "onClick": [restart]}},
+                **(panel_voice(said) if said else {}),
             }},
             button("HomeButton", [2.25, round(-1.1 + PANEL_LIFT, 3)], [4.3, 1.5], "#1d4ed8", "Home", home, 0.76),
         ],
@@ -198,6 +222,9 @@ def night_sky():
 
 
 def ufo_scene():
+    said, help_obj, done, speaker = spoken_help(
+        "ufo", "U F O Words! Type the word to zap a U F O! Tap Start.",
+        "Type the word on the U F O, letter by letter, to zap it!", "A U F O flew past! Great zapping! Play again?", UFO_WORDS)
     kinds = [
         ufo("UfoPink", "#ff6fb5", "#c2408a", "#b8f1ff", "🐱", 0.45),
         ufo("UfoGreen", "#3bceac", "#1d8f77", "#e0ffd6", "🐸", 0.39, scale=1.15),
@@ -237,11 +264,13 @@ def ufo_scene():
             sound("Explosion", "effects/explosion.wav"),
             {"prefab": "keyboard"},
             driver("GameManager6", "ShotSound"),
-            start_panel("UFO Words", "🛸", "Type the word to zap a UFO!", "UfoSpawner", "UFO_Generation"),
+            start_panel("UFO Words", "🛸", "Type the word to zap a UFO!", "UfoSpawner", "UFO_Generation", said),
+            help_obj,
             game_over_panel("A UFO flew past!", "🛸✨🛸", binding("UfoSpawner", "UFO_Generation", "RestartGame"),
-                            binding("GameManager", "GameManager6", "HomeButtonFun")),
-            # Last, so that it stays on top of the panels and can always be pressed.
+                            binding("GameManager", "GameManager6", "HomeButtonFun"), done),
+            # Last, so that they stay on top of the panels and can always be pressed.
             {"prefab": "home_button"},
+            speaker,
         ],
     }
 
@@ -303,6 +332,9 @@ def player():
 
 
 def alien_scene():
+    said, help_obj, done, speaker = spoken_help(
+        "alien", "Alien Words! Type the word to zap an alien! Tap Start.",
+        "Type the word, letter by letter, to zap an alien!", "Aliens came to play! You zapped lots of aliens! Well done!", ALIEN_WORDS)
     kinds = [
         alien("AlienGreen", "#7ed957", "#4f9e32", 1, 0.3),
         alien("AlienPurple", "#b48cff", "#7a52c7", 2, 0.26, scale=1.15),
@@ -347,11 +379,13 @@ def alien_scene():
              "label": {"text": "You Killed 0 Aliens", "size": 0.76, "bold": True, "color": "#6d28d9"}},
             {"prefab": "keyboard"},
             driver("GameManager7", "ShotSound"),
-            start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator"),
+            start_panel("Alien Words", "👾", "Type the word to zap an alien!", "AlienSpawner", "ZombiesGenerator", said),
+            help_obj,
             game_over_panel("Aliens came to play!", "👾🎈👾", binding("AlienSpawner", "ZombiesGenerator", "RestartGame"),
-                            binding("GameManager", "GameManager7", "HomeButtonFun")),
-            # Last, so that it stays on top of the panels and can always be pressed.
+                            binding("GameManager", "GameManager7", "HomeButtonFun"), done),
+            # Last, so that they stay on top of the panels and can always be pressed.
             {"prefab": "home_button"},
+            speaker,
         ],
     }
 
@@ -360,6 +394,7 @@ def main():
     read_out_dir("Writes the two shooters' scenes.")
     write("scenes/06_ufo_words.json", ufo_scene())
     write("scenes/07_alien_words.json", alien_scene())
+    SAY.write()
 
 
 if __name__ == "__main__":

@@ -131,22 +131,57 @@ def title(text):
     return t
 
 
-def game_over(script, method, heading, stars):
+# What the word games say beside their texts: each game's name and how to play as it
+# opens, and praise with its end panel.
+SAY = base.Speech("say_words", "What the word games say (made by tools/make_word_scenes.py)")
+INTRO = {
+    "Picture Words": "Picture Words! Look at the picture, and type its word, letter by letter.",
+    "Hidden Words": "Hidden Words! Listen to the word, and type its letters, one by one.",
+    "Missing Letter": "Missing Letter! One letter is missing. Type the letter that fills the gap.",
+    "Scramble": "Scramble! Fix the words! Type the letters in the right order, before the clock runs out. Tap Start.",
+    "Spelling": "Spelling! Look at the picture, and spell its word.",
+}
+# Games that say their first word as they open: the instruction comes once the word was heard.
+INTRO_LEAD = {"Hidden Words": 1.0, "Scramble": 1.0, "Spelling": 1.0}
+PRAISE = {
+    "Picture Words": "Well done! You typed all the words!",
+    "Hidden Words": "Well done! You found all the hidden words!",
+    "Missing Letter": "Well done! You found every missing letter!",
+    "Scramble": "Time's up! Well done, you fixed lots of words!",
+    "Spelling": "Well done! You spelled all the words!",
+}
+
+
+def clip_name(name):
+    return name.lower().replace(" ", "_")
+
+
+def game_over(name, script, method, heading, stars):
     binding = {"button": {"onClick": [{"object": "GameManager", "script": script, "method": method}]}}
     overrides = {"RestartButton": binding, "Title": {"label": {"text": heading}}}
     if stars:
         overrides["Stars"] = {"label": {"text": stars}}
+    overrides.update(base.panel_voice(SAY.say(clip_name(name) + "_done", PRAISE[name], base.PRAISE_LEAD)))
     return {"prefab": "game_over_panel", "sound": base.CHEER, "overrides": overrides}
 
 
-def common(name, objects, script, fields, method="RestartButtonFun", heading="Well done!", stars=None):
+def word_paths(objects):
+    """The paths of the words, from the scene's "Words" object."""
+    words = next(o for o in objects if o.get("name") == "Words")
+    return ["Words/" + w["name"] for w in words["children"]]
+
+
+def common(name, objects, script, fields, method="RestartButtonFun", heading="Well done!", stars=None, speaker=(7.1, 4.2)):
     fields = dict({"aLetter": base.key_paths(), "homeButton": "HomeButton"}, **fields)
     return {
         "title": name,
         "objects": [base.camera()] + objects + [
+            base.voice("Intro", SAY.say(clip_name(name), INTRO[name], INTRO_LEAD.get(name, 0))),
             {"prefab": "keyboard"},
-            game_over(script, method, heading, stars),
+            game_over(name, script, method, heading, stars),
             {"prefab": "home_button"},
+            # The speaker says the end panel's message, else the word shown, else how to play.
+            base.say_again_button(["GameOverPanel/Voice"] + word_paths(objects) + ["Intro"], speaker),
             {"name": "GameManager", "scripts": {script: fields}},
         ],
     }
@@ -241,8 +276,9 @@ def scramble_scene(entries, seconds=30):
     ]
     fields = {"borderBox": "CursorBox", "allWords": "Words", "allScrambles": "Scrambles",
               "startPanel": "StartPanel", "gameoverPanel": "GameOverPanel", "letterStep": STEP}
-    scene = common("Scramble", objects, "GameManager8", fields, method="RestartGame", heading="Time's up!", stars="⏰🌟")
-    scene["objects"].insert(-2, start_panel())  # above the game, under the home button
+    scene = common("Scramble", objects, "GameManager8", fields, method="RestartGame", heading="Time's up!", stars="⏰🌟",
+                   speaker=(-5.6, 4.2))  # the clock is on the right
+    scene["objects"].insert(-3, start_panel())  # above the game, under the home button
     return scene
 
 
@@ -280,6 +316,7 @@ def main():
     base.write("scenes/08_scramble.json", scramble_scene(lists["scramble"]))
     check("spelling", lists["spelling"], 7, at_least=12)
     base.write("scenes/09_spelling.json", spelling_scene(lists["spelling"]))
+    SAY.write()
 
 
 if __name__ == "__main__":

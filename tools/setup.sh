@@ -11,7 +11,7 @@ set -euo pipefail
 [ "${PLAYROOM_SKIP_SETUP:-}" = 1 ] && exit 0
 # Compiler, build tools, the game's libraries, and the tools that make its sounds and icons.
 build=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libfontconfig-dev espeak-ng sox libsox-fmt-base librsvg2-bin)
+  libbox2d-dev nlohmann-json3-dev libfontconfig-dev flite sox libsox-fmt-base librsvg2-bin)
 # The fonts the game draws its letters and pictures with.
 play=(fonts-sil-andika fonts-noto-color-emoji)
 # Unit tests and benchmarks, the real-window tests, and building and checking the package.

@@ -131,6 +131,8 @@ void DragMatchGame::matchTest(GameObject& hit) {
   dragged.setPosition(hit.position());
   hit.setActive(false);
   putDown();
+  // The piece says what it is (scene data gives it a sound), for a child who cannot read.
+  if (SoundSource* said = dragged.get<SoundSource>()) said->play();
   onMatch();
 }
 

@@ -3,11 +3,13 @@
 
 #include "menu/GrownUpsCorner.h"
 #include "menu/MainMenu_Controller.h"
+#include "menu/SayAgain.h"
 
 namespace playroom {
 
 void registerMenuScripts(ScriptRegistry& r) {
   r.add<MainMenu_Controller>();
+  r.add<SayAgain>();
   r.add<GrownUpsCorner>();
   // The corner's controls, bound by the menu's scene data.
   for (auto [name, m] : {std::pair{"OpenGateFun", &GrownUpsCorner::OpenGateFun}, {"GateBackFun", &GrownUpsCorner::GateBackFun},

@@ -194,14 +194,14 @@ TEST(Cli, AWindowRunWithAScriptDrivesTheRealWindow) {
   auto [r, dump] = playGameOneInAWindow();
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(dump["scene"], 1);
-  EXPECT_EQ(dump["events"].size(), 5u);  // load, removeBanner, three sounds
+  EXPECT_EQ(dump["events"].size(), 6u);  // load, removeBanner, the game's opening line, three letters
 }
 
 TEST(Cli, WithoutAnAudioDeviceTheGamePlaysSilently) {
   auto [r, dump] = playGameOneInAWindow("SDL_AUDIODRIVER=no-such-driver");
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("no sound"), std::string::npos) << r.out;
-  EXPECT_EQ(countEvents(dump, "sound"), 3);
+  EXPECT_EQ(countEvents(dump, "sound"), 4);  // the opening line and three letters, recorded all the same
 }
 
 TEST(Cli, ShotWritesAPngAlsoWhenHeadless) {

@@ -129,7 +129,7 @@ TEST(ProfileRun, TheCornersSettingsTakeEffectAndAreKept) {
   EXPECT_FALSE(fs::exists(profile / "progress.json"));
   // Muted: the games' sounds are still asked for (the dump's events), none is heard.
   json game = play(t, 1, "frames 1\ntype a\nframes 1\ndump\n", profile);
-  EXPECT_EQ(countEvents(game, "sound"), 1);
+  EXPECT_EQ(countEvents(game, "sound"), 2);  // the game's opening line and the letter
 }
 
 TEST(ProfileRun, ClearingTheProgressAsksOnceMore) {

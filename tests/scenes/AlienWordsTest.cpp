@@ -25,14 +25,14 @@ TEST(AlienWords, EveryCorrectLetterFiresTheZapperForOneFrame) {
   ASSERT_TRUE(parts["animator"]["bools"]["P_Shoot"]);
   const auto& poses = parts["animator"]["poses"];
   if (poses.contains("P_Shoot")) EXPECT_EQ(poses["P_Shoot"], parts["sprite"]["picture"]);
-  EXPECT_EQ(ScenePlay::events(firing, "sound").size(), 1u);
-  EXPECT_EQ(ScenePlay::events(firing, "sound")[0]["object"], "ShotSound");
+  EXPECT_EQ(ScenePlay::gameEvents(firing, "sound").size(), 1u);
+  EXPECT_EQ(ScenePlay::gameEvents(firing, "sound")[0]["object"], "ShotSound");
   auto idle = play.play("frames 1");
   EXPECT_FALSE(inScene(idle, "Player/GunFlash"));
 
   auto wrong = play.play("type q");
   EXPECT_FALSE(inScene(wrong, "Player/GunFlash"));
-  EXPECT_EQ(ScenePlay::events(wrong, "sound").size(), 1u);
+  EXPECT_EQ(ScenePlay::gameEvents(wrong, "sound").size(), 1u);
 
   // The last letter of the word fires too.
   play.run("type a\nframes 1");
@@ -50,7 +50,7 @@ TEST(AlienWords, EachFinishedWordZapsOneAlienAndCountsIt) {
     auto dump = play.play("wait 0.55");
     EXPECT_EQ(killed(dump), word);
     EXPECT_EQ(killText(dump), "You Killed " + std::to_string(word) + " Aliens");
-    EXPECT_EQ(ScenePlay::events(dump, "particles").size(), static_cast<size_t>(word));
+    EXPECT_EQ(ScenePlay::gameEvents(dump, "particles").size(), static_cast<size_t>(word));
   }
 }
 
@@ -93,7 +93,7 @@ TEST(AlienWords, AnAlienAtTheChildEndsTheGameOnce) {
   auto after = play.play("wait 6");
   EXPECT_TRUE(kAliens.targets(after).empty());
   EXPECT_EQ(ScenePlay::events(after, "interstitial").size(), 1u);
-  EXPECT_EQ(ScenePlay::events(after, "sound").size(), word.size());
+  EXPECT_EQ(ScenePlay::gameEvents(after, "sound").size(), word.size());
   EXPECT_EQ(killText(after), "You Killed 0 Aliens");
 }
 
@@ -116,7 +116,7 @@ TEST(AlienWords, HomeOnTheGameOverPanelAsksForTheMenuThenAnAd) {
   play.run(kStart);
   kAliens.playUntilAd(play, 90);
   auto dump = play.play("click GameOverPanel/HomeButton");
-  auto events = dump["events"];
+  auto events = ScenePlay::withoutVoice(dump);
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[events.size() - 2]["type"], "load");
   EXPECT_EQ(events[events.size() - 2]["scene"], 0);

@@ -18,17 +18,17 @@ TEST(AlphabetBoard, TapsMustFollowAlphabetOrderTypingNeedNot) {
   ScenePlay play(2);
   auto tapped = play.play(ScenePlay::keyTaps("B"));
   EXPECT_FALSE(shown(tapped, 'B'));
-  EXPECT_TRUE(ScenePlay::events(tapped, "sound").empty());
+  EXPECT_TRUE(ScenePlay::gameEvents(tapped, "sound").empty());
   auto typed = play.play("type b");
   EXPECT_TRUE(shown(typed, 'B'));
   EXPECT_FALSE(shown(typed, 'A'));
-  EXPECT_EQ(ScenePlay::events(typed, "sound").size(), 1u);
+  EXPECT_EQ(ScenePlay::gameEvents(typed, "sound").size(), 1u);
 }
 
 TEST(AlphabetBoard, TappingAShownLetterBeforeTheFirstHiddenOneSoundsAgain) {
   ScenePlay play(2);
   auto dump = play.play(ScenePlay::keyTaps("AA"));
-  auto sounds = ScenePlay::events(dump, "sound");
+  auto sounds = ScenePlay::gameEvents(dump, "sound");
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_EQ(sounds[1]["object"], "Alphabet/A");
   EXPECT_FALSE(shown(dump, 'B'));
@@ -70,9 +70,9 @@ TEST(AlphabetBoard, TapsDuringTheEndWaitRepeatTheSameEnd) {
 TEST(AlphabetBoard, HomeAndRestart) {
   ScenePlay home(2);
   auto h = home.play("click HomeButton");
-  ASSERT_EQ(h["events"].size(), 2u);
-  EXPECT_EQ(h["events"][0]["scene"], 0);
-  EXPECT_EQ(h["events"][1]["type"], "interstitial");
+  ASSERT_EQ(ScenePlay::withoutVoice(h).size(), 2u);
+  EXPECT_EQ(ScenePlay::withoutVoice(h)[0]["scene"], 0);
+  EXPECT_EQ(ScenePlay::withoutVoice(h)[1]["type"], "interstitial");
 
   ScenePlay restart(2);
   auto r = restart.play(ScenePlay::keyTaps(kAlphabet) + "wait 1\nclick Play again");

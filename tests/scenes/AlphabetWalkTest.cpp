@@ -17,14 +17,14 @@ TEST(AlphabetWalk, AtoZEndsHalfASecondAfterZ) {
   auto beforeEnd = play.play(ScenePlay::keyTaps(kAlphabet) + "wait 0.45");
   EXPECT_FALSE(active(beforeEnd, "GameOverPanel"));
   EXPECT_TRUE(active(beforeEnd, "Alphabet"));
-  EXPECT_TRUE(ScenePlay::events(beforeEnd, "particles").empty());
-  EXPECT_EQ(ScenePlay::events(beforeEnd, "sound").size(), 26u);
+  EXPECT_TRUE(ScenePlay::gameEvents(beforeEnd, "particles").empty());
+  EXPECT_EQ(ScenePlay::gameEvents(beforeEnd, "sound").size(), 26u);
   EXPECT_EQ(rowX(beforeEnd), -78.0f);  // 26 steps of exactly 3.0
 
   auto ended = play.play("wait 0.1");
   EXPECT_FALSE(active(ended, "Alphabet"));
   EXPECT_TRUE(active(ended, "GameOverPanel"));
-  auto particles = ScenePlay::events(ended, "particles");
+  auto particles = ScenePlay::gameEvents(ended, "particles");
   ASSERT_EQ(particles.size(), 1u);
   EXPECT_EQ(particles[0]["object"], "WinParticles");
   for (char c : kAlphabet)
@@ -37,8 +37,8 @@ TEST(AlphabetWalk, EachLetterComesExactlyUnderTheCursor) {
   for (size_t i = 0; i < kAlphabet.size(); ++i) {
     auto dump = play.play(ScenePlay::keyTaps(kAlphabet.substr(i, 1)));
     EXPECT_EQ(rowX(dump), -3.0f * static_cast<float>(i + 1));
-    EXPECT_EQ(ScenePlay::events(dump, "sound").size(), i + 1);
-    EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], std::string("Alphabet/") + kAlphabet[i]);
+    EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").size(), i + 1);
+    EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").back()["object"], std::string("Alphabet/") + kAlphabet[i]);
   }
 }
 
@@ -57,10 +57,10 @@ class AlphabetWalkNoEffect : public ::testing::TestWithParam<NoEffectCase> {};
 TEST_P(AlphabetWalkNoEffect, ChangesNothing) {
   ScenePlay play(1);
   auto dump = play.play(GetParam().script + "\nwait 1");
-  EXPECT_EQ(ScenePlay::events(dump, "sound").size(), GetParam().sounds);
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").size(), GetParam().sounds);
   EXPECT_EQ(rowX(dump), GetParam().rowX);
   EXPECT_FALSE(active(dump, "GameOverPanel"));
-  EXPECT_TRUE(ScenePlay::events(dump, "particles").empty());
+  EXPECT_TRUE(ScenePlay::gameEvents(dump, "particles").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ TEST(AlphabetWalk, TypingTheWholeAlphabetEndsTheGame) {
   auto dump = play.play("type abcdefghijklmnopqrstuvwxyz\nwait 0.55");
   EXPECT_TRUE(active(dump, "GameOverPanel"));
   EXPECT_FALSE(active(dump, "Alphabet"));
-  EXPECT_EQ(ScenePlay::events(dump, "particles").size(), 1u);
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "particles").size(), 1u);
 }
 
 TEST(AlphabetWalk, TheCursorRingLeavesWithTheRowAtTheEnd) {
@@ -100,18 +100,18 @@ TEST(AlphabetWalk, TheCursorRingLeavesWithTheRowAtTheEnd) {
 TEST(AlphabetWalk, LettersAfterTheEndDoNothing) {
   ScenePlay play(1);
   auto dump = play.play("type abcdefghijklmnopqrstuvwxyz\nwait 1\ntype a\n" + ScenePlay::keyTaps("A"));
-  EXPECT_EQ(ScenePlay::events(dump, "sound").size(), 26u + 1u);  // the letters, the end panel's cheer
-  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "GameOverPanel");
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").size(), 26u + 1u);  // the letters, the end panel's cheer
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").back()["object"], "GameOverPanel");
   EXPECT_EQ(rowX(dump), -78.0f);
 }
 
 TEST(AlphabetWalk, HomeAsksForTheMenuBeforeOneInterstitial) {
   ScenePlay play(1);
   auto dump = play.play("click HomeButton");
-  ASSERT_EQ(dump["events"].size(), 2u);
-  EXPECT_EQ(dump["events"][0]["type"], "load");
-  EXPECT_EQ(dump["events"][0]["scene"], 0);
-  EXPECT_EQ(dump["events"][1]["type"], "interstitial");
+  ASSERT_EQ(ScenePlay::withoutVoice(dump).size(), 2u);
+  EXPECT_EQ(ScenePlay::withoutVoice(dump)[0]["type"], "load");
+  EXPECT_EQ(ScenePlay::withoutVoice(dump)[0]["scene"], 0);
+  EXPECT_EQ(ScenePlay::withoutVoice(dump)[1]["type"], "interstitial");
   EXPECT_EQ(dump["scene"], 0);
 }
 

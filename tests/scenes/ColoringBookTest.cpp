@@ -194,7 +194,7 @@ TEST_F(ColoringBook, AfterLeavingTheShapesTheNextButtonOnlyHidesItself) {
 
 TEST_F(ColoringBook, TheMenuHomeGoesToTheMainMenuThenAsksForAnAd) {
   auto dump = play.play("frames 1\nclick MenuPanel/HomeButton");
-  auto e = dump["events"];
+  auto e = ScenePlay::withoutVoice(dump);
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0]["type"], "load");
   EXPECT_EQ(e[0]["scene"], 0);

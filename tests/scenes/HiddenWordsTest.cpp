@@ -40,7 +40,7 @@ TEST(HiddenWords, TwentyFinishedWordsEndTheGameWithOneAd) {
   // The game says each finished word; each word also says itself as it is shown (scene
   // data): the first, and the one after each finished word.
   EXPECT_EQ(wordSounds(dump), 20u + 21u);
-  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "GameOverPanel") << "the end panel cheers";
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").back()["object"], "GameOverPanel") << "the end panel cheers";
 }
 
 TEST(HiddenWords, ALetterShowsOnlyWhenTypedInItsPlace) {

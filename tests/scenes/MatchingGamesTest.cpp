@@ -17,7 +17,7 @@ using nlohmann::json;
 
 size_t count(const json& dump, const std::string& type, const std::string& object = "") {
   size_t n = 0;
-  for (const auto& e : ScenePlay::events(dump, type)) n += object.empty() || e.value("object", "") == object;
+  for (const auto& e : ScenePlay::gameEvents(dump, type)) n += object.empty() || e.value("object", "") == object;
   return n;
 }
 bool inScene(const json& dump, const std::string& path) { return ScenePlay::object(dump, path)["inScene"]; }
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, OneMatchScene, ::testing::Values(11, 12),
 
 class MatchAllScene : public ::testing::TestWithParam<int> {};
 
-TEST_P(MatchAllScene, MatchesAreSilentUntilThePuzzleIsDoneAndTheCheerComesAFrameLater) {
+TEST_P(MatchAllScene, EachMatchSaysItsPieceOnlyTheCheerComesAFrameAfterTheLast) {
   ScenePlay play(GetParam());
   json dump = play.play("frames 1");
   auto pieces = matchingPieces(dump);
@@ -200,12 +200,15 @@ TEST_P(MatchAllScene, MatchesAreSilentUntilThePuzzleIsDoneAndTheCheerComesAFrame
     const auto& place = placeOf(pieces, sources[i]);
     dump = play.play(dragLines(sources[i].x, sources[i].y, place.x, place.y) + "up " + at(place.x, place.y));
   }
-  EXPECT_EQ(count(dump, "sound"), 0u);
+  // Each match says what its piece is, and nothing else sounds.
+  EXPECT_EQ(count(dump, "sound"), sources.size() - 1);
+  for (size_t i = 0; i + 1 < sources.size(); ++i) EXPECT_EQ(count(dump, "sound", sources[i].path), 1u) << sources[i].path;
   const auto& last = sources.back();
   const auto& place = placeOf(pieces, last);
   json snapped = play.play(dragLines(last.x, last.y, place.x, place.y));
   EXPECT_TRUE(pieceAt(matchingPieces(snapped), last.path).connected);
-  EXPECT_EQ(count(snapped, "sound"), 0u);
+  EXPECT_EQ(count(snapped, "sound"), sources.size());
+  EXPECT_EQ(count(snapped, "sound", last.path), 1u);
   EXPECT_FALSE(game(snapped, "GameManager13")["matchDone"]);
   json cheered = play.play("frames 1");
   EXPECT_EQ(count(cheered, "sound", "Cheer"), 1u);

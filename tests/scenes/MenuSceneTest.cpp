@@ -17,10 +17,10 @@ TEST_P(MenuButtonTest, OpensItsSceneThenRemovesTheBanner) {
   int n = GetParam();
   ScenePlay play(0);
   auto dump = play.play("click Games/Game" + std::to_string(n));
-  ASSERT_EQ(dump["events"].size(), 2u);
-  EXPECT_EQ(dump["events"][0]["type"], "load");
-  EXPECT_EQ(dump["events"][0]["scene"], n);
-  EXPECT_EQ(dump["events"][1]["type"], "removeBanner");
+  ASSERT_EQ(ScenePlay::withoutVoice(dump).size(), 2u);
+  EXPECT_EQ(ScenePlay::withoutVoice(dump)[0]["type"], "load");
+  EXPECT_EQ(ScenePlay::withoutVoice(dump)[0]["scene"], n);
+  EXPECT_EQ(ScenePlay::withoutVoice(dump)[1]["type"], "removeBanner");
   bool built = play.engine().sceneExists(n);
   // A game not built yet leaves the child on the menu.
   EXPECT_EQ(dump["scene"], built ? n : 0);
@@ -131,7 +131,7 @@ TEST_P(EscapeInGameTest, DoesNothing) {
   auto dump = play.play("key escape\nframes 3");
   EXPECT_FALSE(dump["quit"]);
   EXPECT_EQ(dump["scene"], GetParam());
-  EXPECT_TRUE(dump["events"].empty());
+  EXPECT_TRUE(ScenePlay::withoutVoice(dump).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AlphabetGames, EscapeInGameTest, ::testing::Values(1, 2));
@@ -140,7 +140,7 @@ TEST(MenuScene, ChoosingAGameAndComingHomeShowsTheMenuAgain) {
   ScenePlay play(0);
   auto dump = play.play("click Games/Game1\nclick HomeButton\nframes 2");
   EXPECT_EQ(dump["scene"], 0);
-  const auto& e = dump["events"];
+  const auto& e = ScenePlay::withoutVoice(dump);
   ASSERT_EQ(e.size(), 4u);
   EXPECT_EQ(e[2]["type"], "load");
   EXPECT_EQ(e[2]["scene"], 0);

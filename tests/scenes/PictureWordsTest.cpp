@@ -50,12 +50,12 @@ TEST(PictureWords, AFinishedWordIsSpokenAfterHalfASecondAndReplacedASecondLater)
   ScenePlay play(3);
   auto typed = play.play(typeEach("APPLE"));
   for (const auto& t : script(typed, kGame)["letterToType"]) EXPECT_EQ(ScenePlay::object(typed, t)["color"], nlohmann::json({1, 1, 1, 1}));
-  EXPECT_EQ(ScenePlay::events(typed, "sound").size(), 5u);  // the five letters
+  EXPECT_EQ(ScenePlay::gameEvents(typed, "sound").size(), 5u);  // the five letters
 
   EXPECT_EQ(wordSounds(play.play("wait 0.45")), 0u);
   auto spoken = play.play("wait 0.1");
   ASSERT_EQ(wordSounds(spoken), 1u);
-  EXPECT_EQ(ScenePlay::events(spoken, "sound").back()["object"], "Words/APPLE");
+  EXPECT_EQ(ScenePlay::gameEvents(spoken, "sound").back()["object"], "Words/APPLE");
 
   EXPECT_EQ(currentWord(play.play("wait 0.9"), kGame), "APPLE");
   auto next = play.play("wait 0.1");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/parts/Sprite.h"
+#include "platform/parts/TextLabel.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing {
@@ -110,7 +112,7 @@ TEST(Race, KeysAreFreeBeforeTheStartAndAFinishedWordBringsTheNext) {
   Race r;
   auto dump = r.play.play(ScenePlay::keyTaps("CAR") + "wait 0.6");
   EXPECT_TRUE(ScenePlay::object(dump, "StartPanel")["inScene"]) << "typed before the start";
-  EXPECT_TRUE(ScenePlay::events(dump, "sound").empty()) << "the race has no letter sounds";
+  EXPECT_TRUE(ScenePlay::gameEvents(dump, "sound").empty()) << "the race has no letter sounds";
   const auto& word = ScenePlay::object(dump, "GameManager")["scripts"]["GameManager10"]["wordGO"];
   EXPECT_TRUE(ScenePlay::object(dump, word.get<std::string>())["inScene"]);
   EXPECT_EQ(ScenePlay::object(dump, "CursorBox")["pos"][0], ScenePlay::object(dump, word.get<std::string>() + "/" + word.get<std::string>().substr(6, 1))["pos"][0]);
@@ -253,9 +255,17 @@ TEST(Race, ASlowerChildLoses) {
   EXPECT_EQ(run.message, "YOU LOSE THE RACE!");
 }
 
+// How a race ended: the message, which of the outcome's pieces the panel shows (Won,
+// Lost), what played as the panel came up ("sound:PATH", "particles:PATH").
+struct Ending {
+  std::string message, shown;
+  std::vector<std::string> played;
+  std::string wonPicture, lostPicture;
+};
+
 // Both cars put just before the flag, rolling towards it; `first` touches it at once,
 // the other a few physics steps later, all within one long frame.
-std::string bothTouchInOneFrame(const char* first, const char* second) {
+Ending bothTouchInOneFrame(const char* first, const char* second) {
   Race r;
   r.start();
   r.frame();
@@ -274,15 +284,38 @@ std::string bothTouchInOneFrame(const char* first, const char* second) {
   };
   place(first, 0.001f);
   place(second, 0.25f);
+  size_t before = r.engine().events().all().size();
   r.frame(0.1);  // five physics steps, then the manager's frame
   EXPECT_TRUE(r.over());
   EXPECT_FALSE(r.manager().isGameOver);
-  return r.message();
+  Ending end{r.message(), "", {}, r.at("GameOverPanel/Won/Picture").get<TextLabel>()->text,
+             r.at("GameOverPanel/Lost/Picture").get<TextLabel>()->text};
+  for (const char* outcome : {"Won", "Lost"})
+    if (r.at(std::string("GameOverPanel/") + outcome).activeInScene()) end.shown += outcome;
+  const auto& events = r.engine().events().all();
+  for (size_t i = before; i < events.size(); ++i) end.played.push_back(events[i].type + ":" + events[i].object);
+  return end;
 }
 
 TEST(Race, WhenBothCarsTouchTheFlagBeforeTheManagersFrameTheLastMessageStands) {
-  EXPECT_EQ(bothTouchInOneFrame("CarGreen", "CarRed"), "YOU WIN THE RACE!");
-  EXPECT_EQ(bothTouchInOneFrame("CarRed", "CarGreen"), "YOU LOSE THE RACE!");
+  EXPECT_EQ(bothTouchInOneFrame("CarGreen", "CarRed").message, "YOU WIN THE RACE!");
+  EXPECT_EQ(bothTouchInOneFrame("CarRed", "CarGreen").message, "YOU LOSE THE RACE!");
+}
+
+// The panel's text is the same card for both; a child who cannot read it sees and hears
+// which: a trophy, a cheer, a burst and praise for a win, a car with "again" arrows and a
+// kind word (no cheer, no burst) for a loss; for the outcome the last message gave.
+TEST(Race, AWinShowsATrophyAndCheersALossAKindTryAgain) {
+  Ending win = bothTouchInOneFrame("CarGreen", "CarRed");
+  EXPECT_EQ(win.shown, "Won");
+  EXPECT_EQ(win.played, (std::vector<std::string>{"sound:GameOverPanel/Won", "sound:GameOverPanel/Won/Voice",
+                                                 "particles:GameOverPanel/Won/Celebration"}));
+  Ending loss = bothTouchInOneFrame("CarRed", "CarGreen");
+  EXPECT_EQ(loss.shown, "Lost");
+  EXPECT_EQ(loss.played, (std::vector<std::string>{"sound:GameOverPanel/Lost/Voice"}));
+  EXPECT_NE(win.wonPicture.find("🏆"), std::string::npos);
+  EXPECT_EQ(loss.lostPicture.find("🏆"), std::string::npos);
+  EXPECT_NE(loss.lostPicture.find("🔁"), std::string::npos);
 }
 
 TEST(Race, TheCameraFollowsTheCarAlongXWithinItsBounds) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text and every letter tile of a shipped scene is big enough and stands out from
-// what is behind it: each label (emoji aside) and each glyph sprite, a tile both in the
+// what is behind it, and every button is a big target (64 px each way, for a small finger): each label (emoji aside) and each glyph sprite, a tile both in the
 // color it starts in and in the one it shows once typed (its fill under the opaque white
 // tint). Big enough means a font of 60 px at the 1280x800 frame: a label's size, or the
 // font a glyph sprite is drawn with once the renderer fits the font's line into its box;
@@ -33,6 +33,7 @@
 #include "platform/base/ScreenSpace.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Backdrop.h"
+#include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
 #include "platform/parts/Canvas.h"
 #include "platform/parts/Sprite.h"
@@ -48,6 +49,8 @@ constexpr float kMinContrast = 4.5f;
 constexpr float kMinLetterPixels = 60;
 constexpr float kMinGrownUpPixels = 32;
 constexpr float kMinCapitalPixels = 60;
+// A button a small finger hits: its touch area at least this many pixels each way.
+constexpr float kMinButtonPixels = 64;
 
 // Texts a five-year-old is not asked to read, smaller than the rest. A path may hold one
 // "*" standing for a single name.
@@ -297,6 +300,14 @@ std::vector<Finding> check(const Scene& scene, int sceneNumber, GlyphFonts& glyp
     bool screen = onCanvas(*o);
     if (auto* l = o->part<TextLabel>(); l && !l->emoji && !l->text.empty())
       look(*o, l->color, l->size, reader.pixels(l->size, screen), screen, 1 << 30);
+    if (auto* b = o->part<Button>(); b && screen) {
+      float w = reader.pixels(b->size.x, true), h = reader.pixels(b->size.y, true);
+      if (std::min(w, h) < kMinButtonPixels) {
+        std::ostringstream why;
+        why << "button " << w << " x " << h << " px (at least " << kMinButtonPixels << " each way)";
+        out.push_back({o->path(), why.str()});
+      }
+    }
     if (auto* s = o->part<Sprite>(); s && s->picture.image.rfind("glyph:", 0) == 0) {
       Vec2 box = s->picture.size;
       float px = glyphs.pixels(s->picture.image.substr(6), reader.pixels(box.x, screen), reader.pixels(box.y, screen));

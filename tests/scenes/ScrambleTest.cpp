@@ -78,7 +78,7 @@ TEST(Scramble, AFinishedWordFillsTheClock0_3sLaterAndTheNextWordComesASecondAfte
   EXPECT_EQ(ScenePlay::object(dump, "CursorBox")["pos"], nlohmann::json({first[0], first[1], 0.0}));
   // The game says no words; each says itself as it is shown (scene data).
   EXPECT_EQ(wordSounds(dump), 2u);
-  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "Words/" + next);
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").back()["object"], "Words/" + next);
 }
 
 TEST(Scramble, WordsAgainstTheClockThenTheTimeOutWithOneAd) {

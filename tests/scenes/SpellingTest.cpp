@@ -35,7 +35,7 @@ TEST(Spelling, NineFinishedWordsEndTheGame1_3sAfterTheLastLetterWithOneAd) {
   // The finished word makes no sound of its own; each word says itself as it is shown
   // (scene data): the first and the nine after each finished one.
   EXPECT_EQ(wordSounds(dump), 10u);
-  EXPECT_EQ(ScenePlay::events(dump, "sound").back()["object"], "GameOverPanel") << "the end panel cheers";
+  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").back()["object"], "GameOverPanel") << "the end panel cheers";
 
   // Words finished behind the panel ask for no further ad.
   dump = play.play(typeEach(currentWord(dump, kGame)) + "wait 1.5");

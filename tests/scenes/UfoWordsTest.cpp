@@ -35,7 +35,7 @@ TEST(UfoWords, AWordWithNoUfoInPlayShootsTheFirstOneToComeIn) {
   kUfo.typeWord(play);
   auto waiting = play.play("wait 0.6");
   EXPECT_TRUE(kUfo.driverState(waiting)["isDone"]);
-  EXPECT_TRUE(ScenePlay::events(waiting, "particles").empty());
+  EXPECT_TRUE(ScenePlay::gameEvents(waiting, "particles").empty());
 
   // The first UFO comes out when the game starts and is shot in that same frame.
   auto shot = play.play(kStart);

@@ -27,7 +27,7 @@ class WordGameHome : public ::testing::TestWithParam<Game> {};
 TEST_P(WordGameHome, AsksForTheMenuThenForOneInterstitial) {
   ScenePlay play(GetParam().scene);
   auto dump = play.play("frames 1\nclick HomeButton");
-  ASSERT_EQ(dump["events"].size() - ScenePlay::events(dump, "sound").size(), 2u);
+  ASSERT_EQ(ScenePlay::withoutVoice(dump).size() - ScenePlay::gameEvents(dump, "sound").size(), 2u);
   auto load = ScenePlay::events(dump, "load");
   ASSERT_EQ(load.size(), 1u);
   EXPECT_EQ(load[0]["scene"], 0);

@@ -32,7 +32,7 @@ inline std::string currentWord(const nlohmann::json& dump, const std::string& cl
 // Sounds played by word objects (their path has one slash: "Words/APPLE").
 inline size_t wordSounds(const nlohmann::json& dump) {
   size_t n = 0;
-  for (const auto& e : ScenePlay::events(dump, "sound")) {
+  for (const auto& e : ScenePlay::gameEvents(dump, "sound")) {
     std::string o = e["object"];
     if (o.rfind("Words/", 0) == 0 && o.find('/', 6) == std::string::npos) ++n;
   }
@@ -41,7 +41,7 @@ inline size_t wordSounds(const nlohmann::json& dump) {
 // Sounds played by letter tiles ("Words/APPLE/A").
 inline size_t letterSounds(const nlohmann::json& dump) {
   size_t n = 0;
-  for (const auto& e : ScenePlay::events(dump, "sound")) {
+  for (const auto& e : ScenePlay::gameEvents(dump, "sound")) {
     std::string o = e["object"];
     n += o.rfind("Words/", 0) == 0 && o.find('/', 6) != std::string::npos;
   }

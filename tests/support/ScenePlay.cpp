@@ -60,4 +60,24 @@ std::vector<nlohmann::json> ScenePlay::events(const nlohmann::json& dump, const 
   return out;
 }
 
+bool ScenePlay::spokenOrReward(const nlohmann::json& event) {
+  std::string path = event.value("object", "");
+  std::string name = path.substr(path.rfind('/') + 1);  // all of it when there is no '/'
+  return name == "Intro" || name == "Help" || name == "Voice" || name == "Celebration";
+}
+
+std::vector<nlohmann::json> ScenePlay::gameEvents(const nlohmann::json& dump, const std::string& type) {
+  std::vector<nlohmann::json> out;
+  for (const auto& e : dump["events"])
+    if (e["type"] == type && !spokenOrReward(e)) out.push_back(e);
+  return out;
+}
+
+nlohmann::json ScenePlay::withoutVoice(const nlohmann::json& dump) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& e : dump["events"])
+    if (!spokenOrReward(e)) out.push_back(e);
+  return out;
+}
+
 }  // namespace playroom::testing

@@ -35,6 +35,13 @@ class ScenePlay {
   // Helpers on one dump.
   static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);
   static std::vector<nlohmann::json> events(const nlohmann::json& dump, const std::string& type);
+  // The same without what the voice and the rewards add beside a game's own feedback:
+  // the spoken lines (objects named Intro, Help and Voice) and the end panels' bursts
+  // (Celebration).
+  static std::vector<nlohmann::json> gameEvents(const nlohmann::json& dump, const std::string& type);
+  static bool spokenOrReward(const nlohmann::json& event);
+  // The dump's events but those.
+  static nlohmann::json withoutVoice(const nlohmann::json& dump);
 
  private:
   ScriptRegistry registry_;

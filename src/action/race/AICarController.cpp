@@ -30,7 +30,7 @@ void AICarController::onCollisionEnter2D(GameObject& other) {
   if (!isFlag(other)) return;
   raiseGameOver();
   movement = 0;
-  showResult("YOU LOSE THE RACE!");
+  showResult("YOU LOSE THE RACE!", false);
   recordFinish(0);
 }
 

@@ -22,6 +22,8 @@ void GameManager10::fields(FieldVisitor& f) {
   f("isGameOver", isGameOver);
   f("winloseText", winloseText);
   f("gameOverPanel", gameOverPanel);
+  f("winShown", winShown);
+  f("loseShown", loseShown);
   f("isButtonPressed", isButtonPressed);
   f("timeToType", timeToType);
   f("letterStep", letterStep);
@@ -62,6 +64,9 @@ void GameManager10::endRaceIfOver() {
   if (!isGameOver) return;
   need(carRed, "carRed").setActive(false);
   need(carGreen, "carGreen").setActive(false);
+  // Before the panel comes into play, so that only the outcome's own pieces play.
+  if (winShown) winShown->setActive(playerWon);
+  if (loseShown) loseShown->setActive(!playerWon);
   need(gameOverPanel, "gameOverPanel").setActive(true);
   isGameOver = false;
 }

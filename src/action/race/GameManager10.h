@@ -27,6 +27,11 @@ class GameManager10 : public SingletonScript<GameManager10, WordTypingGame> {
   bool isGameOver = false;  // raised by a car at the flag; the next frame ends the race
   TextLabel* winloseText = nullptr;
   GameObject* gameOverPanel = nullptr;
+  // Shown with the game-over panel for a win or for a loss (a trophy and a cheer, or a
+  // kind "try again"), the other hidden; either may be left out.
+  GameObject* winShown = nullptr;
+  GameObject* loseShown = nullptr;
+  bool playerWon = false;  // who reached the flag last: what the panel shows (run-time)
   bool isButtonPressed = false;  // drive time runs down while raised
   float timeToType = 2.0f;       // drive time left, seconds
 

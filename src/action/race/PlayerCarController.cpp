@@ -29,7 +29,7 @@ void PlayerCarController::fixedUpdate() {
 void PlayerCarController::onCollisionEnter2D(GameObject& other) {
   if (!isFlag(other)) return;
   raiseGameOver();  // the car drives on: its drive value stays as the manager set it
-  showResult("YOU WIN THE RACE!");
+  showResult("YOU WIN THE RACE!", true);
   recordFinish(1);  // a race won; the first car at the flag decides
 }
 

@@ -26,8 +26,10 @@ bool RaceCar::isFlag(const GameObject& other) { return other.tag() == "Flag"; }
 
 void RaceCar::raiseGameOver() { need(GameManager10::instance, "GameManager10").isGameOver = true; }
 
-void RaceCar::showResult(const char* message) {
-  need(need(GameManager10::instance, "GameManager10").winloseText, "winloseText").text = message;
+void RaceCar::showResult(const char* message, bool playerWon) {
+  GameManager10& manager = need(GameManager10::instance, "GameManager10");
+  need(manager.winloseText, "winloseText").text = message;
+  manager.playerWon = playerWon;
 }
 
 }  // namespace playroom

@@ -27,8 +27,8 @@ class RaceCar : public Behaviour {
   static bool isFlag(const GameObject& other);
   // At the flag: the race manager's next frame ends the race...
   static void raiseGameOver();
-  // ...showing this message.
-  static void showResult(const char* message);
+  // ...showing this message, for a win of the player's or not.
+  static void showResult(const char* message, bool playerWon);
 };
 
 }  // namespace playroom

@@ -58,6 +58,7 @@ void ParticleEffect::fields(FieldVisitor& v) {
   v("gravity", gravity, limits::kSpan);
   v("shape", shape);
   v("colors", colors);
+  v("playOnEnable", playOnEnable);
   int alive = static_cast<int>(live_.size());
   v.state("live", alive);
 }

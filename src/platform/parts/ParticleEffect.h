@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A burst of particles from the object's world position. Particles are cosmetic: they
-// draw from their own random generator so that they never change a game's draws.
+// draw from their own random generator so that they never change a game's draws. With
+// playOnEnable a burst also starts each time the object comes into play (a reward with
+// the end panel), as scene data.
 #include <string>
 #include <vector>
 
@@ -27,9 +29,12 @@ class ParticleEffect : public ComponentBase<ParticleEffect> {
   float gravity = -6;
   std::string shape = "shape:star";
   std::vector<Color> colors{{1, 0.3f, 0.3f, 1}, {1, 0.8f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}};
+  bool playOnEnable = false;
 
   void play();
   void fields(FieldVisitor& v) override;
+  bool actsOnPlay() const override { return playOnEnable; }
+  void cameIntoPlay() override { play(); }
   // Advances live particles; called by the runtime once per frame.
   void simulate(float dt);
   const std::vector<Particle>& live() const { return live_; }
