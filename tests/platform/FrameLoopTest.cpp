@@ -10,7 +10,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/MissingReference.h"
 #include "platform/core/Scene.h"
 #include "support/TinyScene.h"

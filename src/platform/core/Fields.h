@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
-#include "platform/core/PlainText.h"
+#include "platform/base/Math.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom {
 

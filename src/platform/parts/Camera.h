@@ -4,8 +4,8 @@
 // game's logical frame (ScreenSpace.h); the window letterboxes it.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

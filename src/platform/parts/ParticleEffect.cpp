@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 

@@ -5,7 +5,7 @@
 // handed over then. Velocities are world units and degrees per second.
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

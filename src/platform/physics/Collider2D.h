@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/Body2D.h"
 
 namespace playroom {

@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/render/ImageFiles.h"
 
+#include <SDL_image.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/render/ImageLibrary.h"
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 #include "platform/vector/SvgDocument.h"
 
 namespace playroom::render {
 
 namespace {
 uint32_t bigEndian(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
-// The library's table, or null with "no picture library: why" in error.
-const ImageLibrary* library(std::string* error) {
-  std::string why;
-  const ImageLibrary* img = imageLibrary(&why);
-  if (!img && error) *error = "no picture library: " + why;
-  return img;
-}
 }  // namespace
 
 SDL_Surface* loadImage(const std::filesystem::path& file, std::string* error) {
@@ -40,9 +33,7 @@ SDL_Surface* loadImage(const std::filesystem::path& file, std::string* error) {
   if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide)
     return fail("picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels, at most " +
                 std::to_string(kMaxPictureSide) + " a side");
-  const ImageLibrary* img = library(error);
-  if (!img) return nullptr;
-  SDL_Surface* s = img->loadTypedRw(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1, "PNG");
+  SDL_Surface* s = IMG_LoadTyped_RW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1, "PNG");
   if (!s) return fail(SDL_GetError());
   return s;
 }
@@ -55,10 +46,8 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height, std::stri
     if (error) *error = why;
     return nullptr;
   }
-  const ImageLibrary* img = library(error);
-  if (!img) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* s = rw ? img->loadSizedSvgRw(rw, width, height) : nullptr;
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!s) {
     if (error) *error = SDL_GetError();
@@ -72,8 +61,6 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height, std::stri
 }
 
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file, std::string* error) {
-  const ImageLibrary* img = library(error);
-  if (!img) return false;
   // The caller names the file, so the reason here does not: the system's, when the
   // file cannot be made at all (the library's repeats the path), else the library's
   // own, never an older one (the audio device's) left over when it gives none.
@@ -84,7 +71,7 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file, std::strin
     return false;
   }
   SDL_ClearError();
-  if (img->savePng(surface, file.string().c_str()) == 0) return true;
+  if (IMG_SavePNG(surface, file.string().c_str()) == 0) return true;
   if (error) *error = *SDL_GetError() ? SDL_GetError() : "the picture library gave no reason";
   return false;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image files: PNG pictures read with SDL_image, frames written as PNG with SDL_image.
-// Without that library each call fails with the reason, as for a missing file.
+// A failure comes back with the reason, as for a missing file.
 #include <SDL.h>
 
 #include <filesystem>

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core/ScreenSpace.h"
-#include "platform/core/Engine.h"
+#include "platform/base/ScreenSpace.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/render/SceneRenderer.h"
 

@@ -11,7 +11,7 @@
 #include "platform/physics/ConvexSplitMemo.h"
 #include "platform/scene/RegionMemo.h"
 #include "platform/services/Assets.h"
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 #include "platform/vector/SvgRegion.h"
 
 namespace playroom {

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/core/SceneHost.h"
+#include "platform/services/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/scene/FieldReader.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kMaxDepth = 32;  // nesting of objects and prefabs; also stops prefab cycles
 }  // namespace
 
-SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
+SceneLoader::SceneLoader(SceneHost& host, const Assets& assets) : host_(host), assets_(assets) {}
 
 std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDir, int number) {
   if (number < 0 || number > 99) return {};
@@ -73,13 +74,13 @@ json SceneLoader::parseFile(const std::filesystem::path& file, const std::string
 
 std::string SceneLoader::shownName(const std::filesystem::path& file) const {
   // Lexically: the name as found in the folder, not where a link leads.
-  auto base = engine_.assets().dataDir().parent_path();
+  auto base = assets_.dataDir().parent_path();
   auto rel = base.empty() ? std::filesystem::path() : file.lexically_normal().lexically_relative(base.lexically_normal());
   return rel.empty() || *rel.begin() == ".." ? file.string() : rel.string();
 }
 
 json SceneLoader::parseDataFile(const std::filesystem::path& file, const std::string& shown) const {
-  if (std::string why = engine_.assets().outsideReason(file); !why.empty()) throw SceneError(shown, "", why);
+  if (std::string why = assets_.outsideReason(file); !why.empty()) throw SceneError(shown, "", why);
   return parseFile(file, shown);
 }
 
@@ -93,7 +94,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   top.finish();
   if (!objects || !objects->is_array()) JsonSpot{file_, "objects"}.fail("expected a list of objects");
 
-  auto scene = std::make_unique<Scene>(engine_, number, file_);
+  auto scene = std::make_unique<Scene>(host_, number, file_);
   scene_ = scene.get();
   scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
@@ -101,7 +102,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   RegionMemo regions;
   regions.keepSplits = keepSplits;
   for (PendingFields& p : pending_) {
-    FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets(), regions);
+    FieldReader reader(*p.fields, {file_, p.where}, *scene_, assets_, regions);
     p.part->fields(reader);
     reader.finish();
   }
@@ -119,8 +120,8 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
     std::error_code ec;
     return !dir.empty() && std::filesystem::exists(std::filesystem::symlink_status(dir / "prefabs" / file, ec));
   };
-  const auto& own = engine_.assets().dataDir();
-  const auto& shipped = engine_.assets().generatedDir();
+  const auto& own = assets_.dataDir();
+  const auto& shipped = assets_.generatedDir();
   if (!has(own) && !has(shipped)) spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(own / "prefabs"));
   auto path = (has(own) ? own : shipped) / "prefabs" / file;
   std::string shownPrefab = shownName(path);
@@ -195,7 +196,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
 void SceneLoader::readScripts(const json& j, const JsonSpot& spot, GameObject& o) {
   if (!j.is_object()) spot.fail("expected {\"ScriptClass\": {fields}}");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    std::unique_ptr<Behaviour> b = engine_.registry().create(it.key());
+    std::unique_ptr<Behaviour> b = host_.registry().create(it.key());
     if (!b) spot.at(it.key()).fail("unknown script \"" + it.key() + "\"");
     if (!it->is_object()) spot.at(it.key()).fail("expected the script's fields {...}");
     Behaviour* raw = b.get();

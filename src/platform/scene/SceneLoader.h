@@ -33,14 +33,16 @@
 
 namespace playroom {
 
+class Assets;
 class Component;
-class Engine;
 class GameObject;
 class Scene;
+class SceneHost;
 
 class SceneLoader {
  public:
-  explicit SceneLoader(Engine& engine);
+  // Builds scenes for that host (the engine) from the data folder of assets.
+  SceneLoader(SceneHost& host, const Assets& assets);
   // The file data/scenes/NN_*.json of scene NN, or an empty path. Two files for one
   // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
@@ -75,7 +77,8 @@ class SceneLoader {
   void readParts(JsonObjectReader& r, GameObject& o);
   void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);
 
-  Engine& engine_;
+  SceneHost& host_;
+  const Assets& assets_;
   Scene* scene_ = nullptr;
   std::string file_;  // as shown in messages
   std::vector<PendingFields> pending_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cctype>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptCall.h"
 #include "platform/core/ScriptRegistry.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -49,7 +49,7 @@ void Engine::loadSceneNow(int number) {
   // The new scene is built before the old one ends, so that a fault in its data leaves
   // the old one untouched; its scripts wake once the old scene has ended.
   std::unique_ptr<Scene> next = takeBuiltAhead(number, file);
-  if (!next) next = SceneLoader(*this).load(number, file);
+  if (!next) next = SceneLoader(*this, assets_).load(number, file);
   scene_.reset();
   scene_ = std::move(next);
   builtAhead_ = {};
@@ -68,7 +68,7 @@ std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
     std::filesystem::path file = sceneFile(n);
     if (file.empty()) continue;
     // Not played: its collider outlines are not kept for later loads.
-    if (std::unique_ptr<Scene> s = SceneLoader(*this).load(n, file, false)) built.push_back(std::move(s));
+    if (std::unique_ptr<Scene> s = SceneLoader(*this, assets_).load(n, file, false)) built.push_back(std::move(s));
   }
   return built;
 }
@@ -95,7 +95,7 @@ Engine::BuiltAhead Engine::buildAhead(int number) {
   if (file.empty() || !stampOf(file, built.written, built.bytes)) return built;
   // Built only: without endBuild no script claims its instance, wakes or starts. The
   // loader only reads the engine it builds for: its data folder and registry.
-  built.scene = SceneLoader(*this).load(number, file);
+  built.scene = SceneLoader(*this, assets_).load(number, file);
   return built;
 }
 
