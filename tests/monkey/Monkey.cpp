@@ -136,9 +136,10 @@ class Driver {
   }
 
   // Controls that leave or restart the scene: pressed one time in ten that they are
-  // picked, so that a share gets far into its game.
-  static bool leaves(const GameObject& o) {
-    return o.name() == "HomeButton" || o.name() == "RestartButton" || o.name() == "PlayAgainButton";
+  // picked, so that a share gets far into its game. On the menu every button opens a
+  // game, each a load there and back.
+  bool leaves(const GameObject& o) const {
+    return target_ == 0 || o.name() == "HomeButton" || o.name() == "RestartButton" || o.name() == "PlayAgainButton";
   }
 
   Vec2 someButton() {
