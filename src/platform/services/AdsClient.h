@@ -3,7 +3,7 @@
 // The advertising client, reached through one shared instance (Engine::ads). The two
 // calls of the games are removeBanner and requestInterstitial. Which client runs is the
 // app's choice: the offline house-ads client in a window, a recording one in scripts.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 
