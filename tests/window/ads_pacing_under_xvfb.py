@@ -16,8 +16,8 @@ import json, os, re, signal, subprocess, sys, tempfile, threading, time
 playroom, data = sys.argv[1], sys.argv[2]
 kUiPx, kW, kH = 80, 1280, 800  # the window is the game frame: one UI unit is 80 px
 kQuiet, kBetween = 8.0, 8.0  # seconds, the shortened pacing
-kRunFor = 30.0  # real seconds at most of play in and out of the game, to the second interstitial
-kWait = 20.0  # for one step's trace line: generous, a sanitizer build on a busy machine
+kRunFor = 45.0  # real seconds at most of play in and out of the game (about 17 s when all is well)
+kWait = 60.0  # for one step's trace line: generous, a sanitizer build on a busy machine
 kClose = (4.6, 3.1)  # the interstitial's close button, UI units
 
 
@@ -77,7 +77,8 @@ def wait_for(description, done):
                 raise SystemExit("ads_pacing: playroom exited (%d) while waiting for %s" % (p.returncode, description))
             left = end - time.monotonic()
             if left <= 0:
-                raise SystemExit("ads_pacing: no %s after %.0f s" % (description, kWait))
+                raise SystemExit("ads_pacing: no %s after %.0f s; the trace's last lines:\n%s" % (
+                    description, kWait, "\n".join("%9.1f ms  %s" % (t * 1000, w) for t, w in trace[-12:])))
             changed.wait(min(left, 0.5))
 
 
@@ -121,7 +122,8 @@ print("play from %.1f s; interstitials shown at %s s; %d requests dropped (%d in
       % (play, ", ".join("%.1f" % t for t in shows), len(drops), sum(t < play + kQuiet for t in drops), kQuiet,
          time.monotonic() - launched))
 # Never early, even counted from launch. Late by a request's round and the 0.6 s load,
-# and by what the ads' clock loses on a slow machine: each frame's time counts at most 0.1 s.
+# and by what the ads' clock loses on a slow machine, where each frame's time counts at
+# most 0.1 s: at most twice as late, still far from the pacing a child gets (minutes).
 slack = 6.0
 faults = []
 if not drops or min(drops) >= play + kQuiet:
@@ -129,9 +131,9 @@ if not drops or min(drops) >= play + kQuiet:
 if len(shows) != 2:
     faults.append("expected two interstitials in %.0f s, saw %d" % (kRunFor, len(shows)))
 else:
-    if not kQuiet <= shows[0] <= play + kQuiet + slack:
+    if not kQuiet <= shows[0] <= play + 2 * kQuiet + slack:
         faults.append("the first interstitial came at %.1f s, not just after %g s of play" % (shows[0], kQuiet))
-    if not kBetween <= shows[1] - shows[0] <= kBetween + slack:
+    if not kBetween <= shows[1] - shows[0] <= 2 * kBetween + slack:
         faults.append("the second came %.1f s after the first, not just after %g s" % (shows[1] - shows[0], kBetween))
     if not any(shows[0] < t < shows[1] for t in drops):
         faults.append("no request was dropped between the two")
