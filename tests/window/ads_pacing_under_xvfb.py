@@ -77,8 +77,8 @@ def wait_for(description, done):
                 raise SystemExit("ads_pacing: playroom exited (%d) while waiting for %s" % (p.returncode, description))
             left = end - time.monotonic()
             if left <= 0:
-                raise SystemExit("ads_pacing: no %s after %.0f s; the trace's last lines:\n%s" % (
-                    description, kWait, "\n".join("%9.1f ms  %s" % (t * 1000, w) for t, w in trace[-12:])))
+                raise SystemExit("ads_pacing: no %s after %.0f s; the trace (but its frame counts):\n%s" % (
+                    description, kWait, "\n".join("%9.1f ms  %s" % (t * 1000, w) for t, w in trace if not w.startswith("frames drawn"))))
             changed.wait(min(left, 0.5))
 
 
