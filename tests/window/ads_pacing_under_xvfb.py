@@ -125,6 +125,9 @@ print("play from %.1f s; interstitials shown at %s s; %d requests dropped (%d in
 # and by what the ads' clock loses on a slow machine, where each frame's time counts at
 # most 0.1 s: at most twice as late, still far from the pacing a child gets (minutes).
 slack = 6.0
+# The ads' clock takes each frame's time as the frame starts, the trace notes an ad as
+# its frame ends: two notes may stand a frame or two closer than the two ads.
+kFrames = 0.25
 faults = []
 if not drops or min(drops) >= play + kQuiet:
     faults.append("no request of the quiet after launch was dropped")
@@ -133,8 +136,8 @@ if len(shows) != 2:
 else:
     if not kQuiet <= shows[0] <= play + 2 * kQuiet + slack:
         faults.append("the first interstitial came at %.1f s, not just after %g s of play" % (shows[0], kQuiet))
-    if not kBetween <= shows[1] - shows[0] <= 2 * kBetween + slack:
-        faults.append("the second came %.1f s after the first, not just after %g s" % (shows[1] - shows[0], kBetween))
+    if not kBetween - kFrames <= shows[1] - shows[0] <= 2 * kBetween + slack:
+        faults.append("the second came %.2f s after the first, not just after %g s" % (shows[1] - shows[0], kBetween))
     if not any(shows[0] < t < shows[1] for t in drops):
         faults.append("no request was dropped between the two")
 for f in faults:
