@@ -126,8 +126,8 @@ print("play from %.1f s; interstitials shown at %s s; %d requests dropped (%d in
 # most 0.1 s: at most twice as late, still far from the pacing a child gets (minutes).
 slack = 6.0
 # The ads' clock takes each frame's time as the frame starts, the trace notes an ad as
-# its frame ends: two notes may stand a frame or two closer than the two ads.
-kFrames = 0.25
+# its frame ends (the first ad's frame makes its card): two notes may stand closer than the ads.
+kFrames = 0.5
 faults = []
 if not drops or min(drops) >= play + kQuiet:
     faults.append("no request of the quiet after launch was dropped")
