@@ -51,8 +51,13 @@ void HouseAdsClient::show() {
   lastShown_ = clock_;
 }
 
+void HouseAdsClient::showAds(bool shown) {
+  shown_ = shown;
+  if (!shown && state_ != State::Idle) state_ = State::Idle;
+}
+
 void HouseAdsClient::requestInterstitial() {
-  if (state_ != State::Idle) return;  // one at a time: a second request joins the first
+  if (!shown_ || state_ != State::Idle) return;  // one at a time: a second request joins the first
   if (paced()) {
     dropped_.push_back(clock_);
     return;
@@ -105,7 +110,7 @@ void HouseAdsClient::tapWhileCovering(Vec2 p) {
   loadLeft_ = kLoadSeconds;
 }
 
-bool HouseAdsClient::bannerVisible() const { return !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
+bool HouseAdsClient::bannerVisible() const { return shown_ && !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
 
 AdsView HouseAdsClient::adsView() const {
   AdsView v;

@@ -43,6 +43,9 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   void tick(double realSeconds) override;
   bool coversGame() const override { return state_ == State::Showing; }
   void tapWhileCovering(Vec2 uiPoint) override;
+  // Switched off by the grown-ups: no banner, a request is answered by nothing, and an
+  // ad loading or showing is let go.
+  void showAds(bool shown) override;
 
   AdsView adsView() const override;
 
@@ -66,6 +69,7 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool preloading_ = false;  // readying the next ad while nothing is requested
   bool loaded_ = false;
   bool bannerRemoved_ = false;
+  bool shown_ = true;
   int scene_ = -1;
   size_t bannerIndex_ = 0, cardIndex_ = 0;
   double bannerClock_ = 0;

@@ -22,6 +22,9 @@ class AdsClient {
   virtual bool coversGame() const { return false; }
   // A tap at a UI point while the ad covers the game (the close button).
   virtual void tapWhileCovering(Vec2 /*uiPoint*/) {}
+  // The grown-ups' choice, told every frame: off, the client shows nothing at all (the
+  // games' calls still come and are answered by nothing).
+  virtual void showAds(bool /*shown*/) {}
 };
 
 // Only the events the engine records; shows nothing. Used for headless and scripted runs.
