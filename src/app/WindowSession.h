@@ -42,12 +42,12 @@ class WindowSession {
 
  private:
   WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config);
-  // The check of every scene, started once the window is open, must be done before
-  // the script runs or play goes on past the first frame (throws its SceneError).
-  void sceneCheckDone();
+  // The check of every scene, started once the window is open, runs beside play: each
+  // frame looks whether it is over (wait: waits for it), and throws its SceneError.
+  void checkScenes(bool wait);
   // Traces an interstitial coming up and each request the pacing dropped.
   void traceAds();
-  // After each frame: the scene a script expects next is prepared on a second thread,
+  // After each frame: the scene a script expects next is prepared on a worker,
   // and what was prepared joins the window's renderer.
   void prefetch();
 

@@ -158,7 +158,7 @@ TEST(PreparedPieces, SharedOutWithTheAdsMakeEveryPieceOfTheFrame) {
     SCOPED_TRACE(std::to_string(shares) + " shares");
     SceneRenderer maker(nullptr, w.engine->assets());
     maker.setPrepareSize(1280, 800);
-    maker.prepareShared(*w.scene, true, shares, nullptr, &ads);
+    maker.prepareShared(*w.scene, true, shares, &ads);
     EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn);
     maker.drawScene(w.scene.get(), &ads);
     EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn) << "a piece of the ads was left to the draw";

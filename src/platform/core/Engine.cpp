@@ -58,21 +58,30 @@ void Engine::loadSceneNow(int number) {
   ads_.sceneLoaded(number);
 }
 
-std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
+std::vector<int> Engine::sceneNumbers(const std::filesystem::path& dataDir) {
   std::set<int> numbers;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
+  for (const auto& e : std::filesystem::directory_iterator(dataDir / "scenes", ec)) {
     std::string name = e.path().filename().string();
     if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
         std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
       numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
   }
+  return {numbers.begin(), numbers.end()};
+}
+
+std::unique_ptr<Scene> Engine::checkScene(int number) {
+  std::filesystem::path file = sceneFile(number);
+  if (file.empty()) return nullptr;
+  // Not played: its collider outlines are not kept for later loads.
+  return SceneLoader(*this).load(number, file, false);
+}
+
+std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes(const std::atomic<bool>* stop) {
   std::vector<std::unique_ptr<Scene>> built;
-  for (int n : numbers) {
-    std::filesystem::path file = sceneFile(n);
-    if (file.empty()) continue;
-    // Not played: its collider outlines are not kept for later loads.
-    if (std::unique_ptr<Scene> s = SceneLoader(*this).load(n, file, false)) built.push_back(std::move(s));
+  for (int n : sceneNumbers(config_.dataDir)) {
+    if (stop && *stop) break;
+    if (std::unique_ptr<Scene> s = checkScene(n)) built.push_back(std::move(s));
   }
   return built;
 }

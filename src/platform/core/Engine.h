@@ -19,6 +19,7 @@
 // parts in play that physics, the UI and drawing read change at that moment too.
 // Every call into a script goes through the script guard (ScriptCall.h).
 // While an interstitial ad covers the game, frames pass without game time.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -63,8 +64,13 @@ class Engine {
   // fails at start with the SceneError instead of when the child opens that game. No
   // script runs and nothing of this engine changes; the scenes come back built, none in
   // play, for the caller to drop (on the thread that runs the game: their end touches
-  // the scripts' static state).
-  std::vector<std::unique_ptr<Scene>> checkAllScenes();
+  // the scripts' static state). A stop flag set meanwhile ends the check after the
+  // scene being built (what was built comes back).
+  std::vector<std::unique_ptr<Scene>> checkAllScenes(const std::atomic<bool>* stop = nullptr);
+  // The numbers of the scenes in a data folder, ascending; and one of them built the
+  // way checkAllScenes builds it (null when it has no file).
+  static std::vector<int> sceneNumbers(const std::filesystem::path& dataDir);
+  std::unique_ptr<Scene> checkScene(int number);
   // A scene built ahead, for the next load of its number to take instead of building it
   // again; its file's size and time when it was read, so that one changed since is
   // built anew.

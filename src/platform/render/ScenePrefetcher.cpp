@@ -25,16 +25,23 @@ int64_t largestPiece(int w, int h) { return int64_t(w) * h; }
 
 ScenePrefetcher::ScenePrefetcher(Engine& game)
     : game_(game),
-      maker_(std::make_unique<SceneRenderer>(nullptr, game_.assets())),
-      thread_([this] { run(); }) {}
+      maker_(std::make_unique<SceneRenderer>(nullptr, game_.assets())) {}
 
 ScenePrefetcher::~ScenePrefetcher() {
+  std::shared_ptr<WorkerPool::Job> worker;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
+    next_.reset();
+    worker = worker_;
   }
-  wake_.notify_all();
-  thread_.join();
+  if (worker) {
+    worker->cancel();
+    // The job works on this object: its end is waited for. A build cannot be cut short;
+    // a stop signal ends the process meanwhile (StopSignals.h).
+    while (!worker->waitFor(std::chrono::milliseconds(100))) {
+    }
+  }
   ready_.clear();  // the scenes end on this thread
 }
 
@@ -47,8 +54,9 @@ void ScenePrefetcher::request(int scene, int w, int h) {
                 std::any_of(ready_.begin(), ready_.end(), [&](const Ready& r) { return r.built.scene->number() == scene; });
     if (kept && std::find(asked_.begin(), asked_.end(), asked) != asked_.end()) return;
     next_ = asked;
+    if (worker_ && !worker_->done()) return;  // the running job takes it next
+    worker_ = WorkerPool::shared().submit([this](const WorkerPool::Job&) { run(); });
   }
-  wake_.notify_all();
 }
 
 int ScenePrefetcher::collect(SceneRenderer& target) {
@@ -85,8 +93,10 @@ void ScenePrefetcher::run() {
       std::unique_lock<std::mutex> lock(mutex_);
       current_.reset();
       wake_.notify_all();
-      wake_.wait(lock, [&] { return stop_ || next_; });
-      if (stop_) break;
+      if (stop_ || !next_) {
+        worker_.reset();  // a request from now on submits a new job
+        return;
+      }
       r = *std::exchange(next_, std::nullopt);
       current_ = r;
       if (std::find(asked_.begin(), asked_.end(), r) == asked_.end()) asked_.push_back(r);
@@ -113,7 +123,6 @@ void ScenePrefetcher::run() {
     std::lock_guard<std::mutex> lock(mutex_);
     ready_.push_back(std::move(made));
   }
-  SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
 }
 
 }  // namespace playroom::render

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Prepares a scene that may come next, on a thread of its own, so that the switch to it
-// finds it built, and its backdrop, pictures and texts made. The thread builds the
+// Prepares a scene that may come next, on a worker of the pool, so that the switch to it
+// finds it built, and its backdrop, pictures and texts made. The worker builds the
 // scene for the game's engine (Engine::buildAhead: no script runs, nothing of the game
 // changes) and draws it with a renderer that only prepares (SceneRenderer::prepareBuilt);
 // the game's thread then takes the pieces into its renderer between frames, and hands
@@ -12,10 +12,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace playroom {
@@ -59,10 +59,11 @@ class ScenePrefetcher {
     int scene, w, h;
     bool operator==(const Request&) const = default;
   };
+  // The worker's loop: prepares the requests until none waits.
   void run();
 
   Engine& game_;
-  // Only the thread uses the maker; it keeps the sizes of what it gave away.
+  // Only the worker uses the maker; it keeps the sizes of what it gave away.
   std::unique_ptr<SceneRenderer> maker_;
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -71,7 +72,7 @@ class ScenePrefetcher {
   std::vector<Ready> ready_;
   std::map<int, std::vector<std::shared_ptr<const Backdrop>>> looks_;  // the game's thread's
   bool stop_ = false;
-  std::thread thread_;
+  std::shared_ptr<WorkerPool::Job> worker_;  // the job running run(), if any
 };
 
 }  // namespace playroom::render

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "platform/parts/ParticleEffect.h"
 #include "platform/parts/Picture.h"
 #include "platform/core/Scene.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/parts/UIImage.h"
@@ -131,23 +131,11 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::finishPainting() {
-  for (std::thread& t : painting_) t.join();
+  for (WorkerPool::Shares& strips : painting_) strips.finish();
   painting_.clear();
   for (SDL_Texture* t : locked_) SDL_UnlockTexture(t);
   locked_.clear();
 }
-
-namespace {
-// Threads to paint a backdrop on: up to four, and none but the caller's in the browser,
-// whose build has no threads.
-int paintingBands() {
-#ifdef __EMSCRIPTEN__
-  return 1;
-#else
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-#endif
-}
-}  // namespace
 
 namespace {
 // A backdrop's surface, its pixels left as they come: the painting covers every one,
@@ -166,26 +154,22 @@ SDL_Surface* unclearedSurface(int w, int h) {
   return s;
 }
 
-// Each painting thread takes the next strip of rows until none is left, rather than one
-// fixed band each: the sun, the clouds and the hills make some rows cost ten times more
-// than others.
+// A backdrop is painted in strips of rows, each worker taking the next strip left rather
+// than one fixed band each: the sun, the clouds and the hills make some rows cost ten
+// times more than others. Up to four workers help.
 constexpr int kPaintStrips = 16;
-void paintStrips(const Backdrop& b, void* pixels, int pitch, int w, int h, std::atomic<int>& next) {
-  for (int i; (i = next.fetch_add(1)) < kPaintStrips;)
-    paintBackdropRows(b, pixels, pitch, w, h, h * i / kPaintStrips, h * (i + 1) / kPaintStrips);
+constexpr int kPaintHelpers = 4;
+void paintStrip(const Backdrop& b, void* pixels, int pitch, int w, int h, int i) {
+  paintBackdropRows(b, pixels, pitch, w, h, h * i / kPaintStrips, h * (i + 1) / kPaintStrips);
 }
 }  // namespace
 
 void SceneRenderer::paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h) {
-#ifdef __EMSCRIPTEN__
-  paintBackdropRows(b, pixels, pitch, w, h, 0, h);  // no threads: at once
-#else
   // From a copy of the look: the caller goes on, and may change or end the scene.
   std::shared_ptr<const Backdrop> look(static_cast<Backdrop*>(b.clone().release()));
-  auto next = std::make_shared<std::atomic<int>>(0);
-  for (int i = 0; i < paintingBands(); ++i)
-    painting_.emplace_back([look, next, pixels, pitch, w, h] { paintStrips(*look, pixels, pitch, w, h, *next); });
-#endif
+  painting_.push_back(WorkerPool::shared().start(kPaintStrips, kPaintHelpers, [look, pixels, pitch, w, h](int i) {
+    paintStrip(*look, pixels, pitch, w, h, i);
+  }));
 }
 
 void SceneRenderer::paintAhead(const Backdrop& look) {
@@ -606,19 +590,15 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
     pixels = surface->pixels;
     pitch = surface->pitch;
   }
-  int bands = paintingBands();
   if (pixels && !sdl_) {
-    // Preparing: in bands on threads of their own, while the caller goes on with the
-    // other pieces.
+    // Preparing: in strips on the workers, while the caller goes on with the other
+    // pieces.
     paintInBands(b, pixels, pitch, w, h);
   } else if (pixels) {
-    // Straight into the texture, in bands of rows on up to four threads: the
+    // Straight into the texture, in strips shared with up to three workers: the
     // landscape is the biggest piece of work of a first frame.
-    std::vector<std::thread> helpers;
-    std::atomic<int> next{0};
-    for (int i = 1; i < bands; ++i) helpers.emplace_back([&] { paintStrips(b, pixels, pitch, w, h, next); });
-    paintStrips(b, pixels, pitch, w, h, next);
-    for (std::thread& t : helpers) t.join();
+    WorkerPool::shared().forEach(kPaintStrips, kPaintHelpers - 1,
+                                 [&](int i) { paintStrip(b, pixels, pitch, w, h, i); });
     SDL_UnlockTexture(p.texture);
   }
   if (!p.texture && !p.pending) return nullptr;  // tried again at the next frame
@@ -730,13 +710,11 @@ int SceneRenderer::defaultShares() {
 #ifdef __EMSCRIPTEN__
   return 1;
 #else
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 6u));
+  return WorkerPool::shared().maxWorkers();
 #endif
 }
 
-void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int shares,
-                                  const std::function<void(const std::function<void()>&)>& wrap,
-                                  const AdsOverlay* ads) {
+void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int shares, const AdsOverlay* ads) {
 #ifdef __EMSCRIPTEN__
   shares = 1;
 #endif
@@ -749,7 +727,7 @@ void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int sha
     helpers.back()->setPrepareSize(w, h);
     helpers.back()->cache_.skipWhatIsIn(&cache_);
   }
-  // Each thread takes the next group of objects as it finishes the last, rather than a
+  // Each share takes the next group of objects as it finishes the last, rather than a
   // fixed share: a piece costs from a tenth of a millisecond (a short word) to more than
   // one (an emoji, a long title).
   Built built = gatherBuilt(scene);
@@ -758,32 +736,25 @@ void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int sha
   size_t firstGroup = ads ? 1 : 0, jobs = firstGroup + groups.size();
   std::atomic<size_t> next{0};
   auto share = [&](int i) {
-    auto work = [&] {
-      SceneRenderer& helper = *helpers[static_cast<size_t>(i)];
-      helper.begin();
-      // The backdrop paints on threads of its own, started here.
-      if (withBackdrop && i == 0)
-        for (const Backdrop* b : built.backdrops) helper.drawBackdrop(*b);
-      View view = View::of(built.camera);
-      for (size_t job; (job = next.fetch_add(1)) < jobs;) {
-        if (job < firstGroup) helper.drawAds(ads->adsView());
-        else helper.drawObjects(groups[job - firstGroup], view);
-        helper.calls_.clear();
-      }
-    };
-    if (wrap && i > 0) wrap(work);
-    else work();
+    SceneRenderer& helper = *helpers[static_cast<size_t>(i)];
+    helper.begin();
+    // The backdrop paints in strips of its own, begun here.
+    if (withBackdrop && i == 0)
+      for (const Backdrop* b : built.backdrops) helper.drawBackdrop(*b);
+    View view = View::of(built.camera);
+    for (size_t job; (job = next.fetch_add(1)) < jobs;) {
+      if (job < firstGroup) helper.drawAds(ads->adsView());
+      else helper.drawObjects(groups[job - firstGroup], view);
+      helper.calls_.clear();
+    }
   };
 #ifndef __EMSCRIPTEN__
   // SDL keeps one description per pixel format, shared by every surface of it: made
-  // before the threads start, each thread finds it complete.
+  // before the shares start, each finds it complete.
   SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
-  std::vector<std::thread> threads;
-  for (int i = 1; i < shares; ++i) threads.emplace_back(share, i);
 #endif
-  share(0);
+  WorkerPool::shared().forEach(shares, shares - 1, share);
 #ifndef __EMSCRIPTEN__
-  for (std::thread& t : threads) t.join();
   for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
 #endif
   for (auto& helper : helpers) adoptPrepared(*helper);

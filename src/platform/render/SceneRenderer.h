@@ -10,14 +10,13 @@
 // through the main camera, sized in world units.
 #include <SDL.h>
 
-#include <functional>
-#include <thread>
 #include <vector>
 
 #include "platform/services/Assets.h"
 #include "platform/core/Math.h"
 #include "platform/core/ScreenSpace.h"
 #include "platform/ads/AdsView.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/TextureCache.h"
@@ -86,26 +85,23 @@ class SceneRenderer {
   // they wake is made when it is drawn. For preparing a scene before it is needed;
   // without its backdrop, the biggest piece of all, when memory counts more.
   void prepareBuilt(const Scene& scene, bool withBackdrop = true);
-  // prepareBuilt shared out to renderers that only prepare, one per share, on threads of
-  // their own (the calling thread takes the first share), each taking the objects left
-  // as it is done with the last, those that show the same picture or text together (so
+  // prepareBuilt shared out to renderers that only prepare, one per share, on the
+  // worker pool (the calling thread takes shares too), each taking the objects left as
+  // it is done with the last, those that show the same picture or text together (so
   // that no piece is made twice); their pieces then join this one, and what this one has
-  // is not made again. Meanwhile this renderer and the scene are only read. wrap runs
-  // the work of each thread started (start-up keeps the C locale there). With ads, the
-  // pieces of what they show now are made too. The browser, without threads, prepares
-  // on the calling thread alone.
-  void prepareShared(const Scene& scene, bool withBackdrop, int shares,
-                     const std::function<void(const std::function<void()>&)>& wrap = nullptr,
-                     const AdsOverlay* ads = nullptr);
-  // The shares for prepareShared: up to six, as the machine has cores.
+  // is not made again. Meanwhile this renderer and the scene are only read. With ads,
+  // the pieces of what they show now are made too. The browser, without threads,
+  // prepares on the calling thread alone.
+  void prepareShared(const Scene& scene, bool withBackdrop, int shares, const AdsOverlay* ads = nullptr);
+  // The shares for prepareShared: as many as the pool has workers (two to six).
   static int defaultShares();
   // The pieces a renderer that only prepares made join this one, which keeps what it
   // has (TextureCache::adoptPending). markMoved: from keeps the sizes of what it gave,
   // so that it does not make those again. maxPixels: pieces bigger than this are
   // dropped, not taken.
   void adoptPrepared(SceneRenderer& from, bool markMoved = false, int64_t maxPixels = INT64_MAX);
-  // Starts painting the backdrop of that look for the current output, on threads of
-  // its own, when it is not kept: called as a scene that shows it loads, so that the
+  // Starts painting the backdrop of that look for the current output, on the worker
+  // pool, when it is not kept: called as a scene that shows it loads, so that the
   // painting goes on beside the load. The next frame drawn waits for it.
   void paintAhead(const Backdrop& look);
   // Backdrops painted and kept (made or waiting for a renderer), for tests.
@@ -208,13 +204,14 @@ class SceneRenderer {
   BackdropPicture* backdropPicture(const Backdrop& b, int w, int h);
   void keepBackdrop(BackdropPicture p);
   static void release(BackdropPicture& p);
-  // A renderer that only prepares paints its backdrops on threads of their own, beside
-  // the other pieces; whatever reads a backdrop's surface waits for them here first.
+  // A renderer that only prepares paints its backdrops on the worker pool, beside the
+  // other pieces; whatever reads a backdrop's surface finishes them here first (taking
+  // the strips no worker has begun).
   void finishPainting();
-  // Starts the bands of a backdrop's painting into pixels (a surface or a locked texture).
+  // Begins the strips of a backdrop's painting into pixels (a surface or a locked texture).
   void paintInBands(const Backdrop& b, void* pixels, int pitch, int w, int h);
   std::vector<BackdropPicture> backdrops_;
-  std::vector<std::thread> painting_;
+  std::vector<WorkerPool::Shares> painting_;
   std::vector<SDL_Texture*> locked_;  // painted into while the painting goes on
   int prepareW_ = kFrameWidth, prepareH_ = kFrameHeight;
   std::vector<DrawCall> calls_;

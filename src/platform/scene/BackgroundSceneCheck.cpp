@@ -1,47 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scene/BackgroundSceneCheck.h"
 
-#include <SDL.h>
+#include <algorithm>
 
 #include "platform/core/Scene.h"
 
 namespace playroom {
 
 BackgroundSceneCheck::BackgroundSceneCheck(const ScriptRegistry& registry, const EngineConfig& config)
-    : engine_(registry, config, ads_, audio_) {
-#ifndef __EMSCRIPTEN__
-  thread_ = std::thread([this] {
-    try {
-      built_ = engine_.checkAllScenes();
-    } catch (...) {
-      failed_ = std::current_exception();
+    : numbers_(Engine::sceneNumbers(config.dataDir)), checked_(numbers_.size()), left_(numbers_.size()) {
+  WorkerPool& pool = WorkerPool::shared();
+  check_ = pool.start(static_cast<int>(numbers_.size()), std::max(1, pool.maxWorkers() / 3), [this, &registry, config](int i) {
+    Checked& c = checked_[static_cast<size_t>(i)];
+    if (!stop_) {
+      try {
+        c.engine = std::make_unique<Engine>(registry, config, c.ads, c.audio);
+        c.scene = c.engine->checkScene(numbers_[static_cast<size_t>(i)]);
+      } catch (...) {
+        c.failed = std::current_exception();
+      }
     }
-    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
+    --left_;
   });
-#endif
 }
 
 BackgroundSceneCheck::~BackgroundSceneCheck() {
-#ifndef __EMSCRIPTEN__
-  if (thread_.joinable()) thread_.join();
-#endif
+  stop_ = true;
+  check_.finish();
 }
 
-void BackgroundSceneCheck::wait() {
-#ifdef __EMSCRIPTEN__
-  if (!done_) {
-    done_ = true;
-    try {
-      built_ = engine_.checkAllScenes();
-    } catch (...) {
-      failed_ = std::current_exception();
-    }
-  }
-#else
-  if (thread_.joinable()) thread_.join();
+bool BackgroundSceneCheck::poll() {
+#ifndef __EMSCRIPTEN__
+  if (left_ > 0) return false;
 #endif
-  built_.clear();
-  if (std::exception_ptr f = std::exchange(failed_, nullptr)) std::rethrow_exception(f);
+  finish();
+  return true;
+}
+
+void BackgroundSceneCheck::wait() { finish(); }
+
+void BackgroundSceneCheck::finish() {
+  check_.finish();
+  std::exception_ptr failed;
+  for (Checked& c : checked_) {
+    c.scene.reset();  // before its engine
+    if (!failed) failed = std::exchange(c.failed, nullptr);
+  }
+  checked_.clear();
+  if (failed) std::rethrow_exception(failed);
 }
 
 }  // namespace playroom
