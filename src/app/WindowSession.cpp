@@ -238,11 +238,10 @@ bool WindowSession::playFrame() {
     }
     audio_.open();  // after the first frame, so the menu shows without waiting for it
 #ifndef __EMSCRIPTEN__  // the page has no threads for it
-    prefetcher_ = std::make_unique<render::ScenePrefetcher>(engine_);
+    prefetcher_ = std::make_unique<ScenePrefetcher>(registry_, config_);
     engine_.onLoadBegins = [this](int scene) {
       traceStartup("switch: load begins");
-      if (const auto* looks = prefetcher_->looksOf(scene); looks && window_.sceneRenderer())
-        for (const auto& look : *looks) window_.sceneRenderer()->paintAhead(*look);
+      if (window_.sceneRenderer()) prefetcher_->loadBegins(engine_, scene, *window_.sceneRenderer());
     };
 #endif
   }
@@ -260,14 +259,8 @@ void WindowSession::traceAds() {
 
 void WindowSession::prefetch() {
   if (!prefetcher_ || !window_.sceneRenderer()) return;
-  if (std::optional<int> next = engine_.expectedLoad()) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0)
-      prefetcher_->request(*next, w, h);
-  }
-  // The surfaces behind the pieces taken were freed, many on the game's thread from the
-  // prefetcher's heap, where they would stay.
-  if (prefetcher_->collect(*window_.sceneRenderer()) > 0) releaseFreedMemory();
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0) prefetcher_->afterFrame(engine_, w, h);
 }
 
 bool WindowSession::waitWhileHidden() {

@@ -11,8 +11,8 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
-#include "platform/render/ScenePrefetcher.h"
-#include "platform/scene/BackgroundSceneCheck.h"
+#include "app/BackgroundSceneCheck.h"
+#include "app/ScenePrefetcher.h"
 #include "platform/window/GameWindow.h"
 
 namespace playroom {
@@ -47,8 +47,7 @@ class WindowSession {
   void checkScenes(bool wait);
   // Traces an interstitial coming up and each request the pacing dropped.
   void traceAds();
-  // After each frame: the scene a script expects next is prepared on a worker,
-  // and what was prepared joins the window's renderer.
+  // After each frame: the prefetcher hears where the pointer is, for the window's output.
   void prefetch();
 
   AppOptions options_;
@@ -60,7 +59,7 @@ class WindowSession {
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
-  std::unique_ptr<render::ScenePrefetcher> prefetcher_;  // made after the first frame
+  std::unique_ptr<ScenePrefetcher> prefetcher_;  // made after the first frame
   FrameClock clock_;
   bool first_ = true;
   bool firstShown_ = false;    // the first frame was drawn ahead and shown as the window opened

@@ -20,7 +20,7 @@
 #include "platform/core/StopSignals.h"
 #include "platform/core/WorkerPool.h"
 #include "platform/render/Screenshot.h"
-#include "platform/scene/BackgroundSceneCheck.h"
+#include "app/BackgroundSceneCheck.h"
 #include "platform/scene/SceneError.h"
 #include "platform/script/ScriptedRun.h"
 

@@ -26,6 +26,7 @@
 // Every one of these calls goes through the script guard (ScriptCall.h): a missing
 // reference ends that call only, any other exception switches the script off and the
 // game runs on.
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -69,7 +70,8 @@ class Behaviour : public Component {
   float deltaTime() const;   // duration of this frame
   float smoothDeltaTime() const;
   void loadScene(int number) const;  // takes effect at the end of the frame
-  void expectScene(int number) const;  // a load that may come soon (Engine::expectLoad)
+  // The pointer is on the button that opens that scene, or on none (Engine::setPointedScene).
+  void pointerOnScene(std::optional<int> number) const;
   int activeSceneNumber() const;
   void removeBannerAds() const;
   void requestInterstitialAd() const;

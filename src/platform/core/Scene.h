@@ -32,6 +32,9 @@ class Scene {
   Scene(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+  // A scene built but not yet in play, by an engine with the same inputs (one building
+  // ahead on a worker), joins that engine: its scripts then reach it. Game's thread.
+  void belongTo(Engine& engine) { engine_ = &engine; }
   int number() const { return number_; }
   const std::string& file() const { return file_; }
 

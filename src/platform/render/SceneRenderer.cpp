@@ -584,7 +584,7 @@ SceneRenderer::BackdropPicture* SceneRenderer::backdropPicture(const Backdrop& b
       SDL_DestroyTexture(p.texture);  // never shown unpainted
       p.texture = nullptr;
     }
-  } else if ((surface = unclearedSurface(w, h))) {
+  } else if (cache_.takeFromBudget(int64_t(w) * h * 4) && (surface = unclearedSurface(w, h))) {
     // Preparing: into a surface that becomes the texture once there is a renderer.
     p.pending = surface;
     pixels = surface->pixels;
@@ -696,13 +696,16 @@ SceneRenderer::Built SceneRenderer::gatherBuilt(const Scene& scene) {
   return b;
 }
 
-void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop) {
+void SceneRenderer::prepareBuilt(const Scene& scene, bool withBackdrop, const std::function<bool()>& goOn) {
   begin();
   Built built = gatherBuilt(scene);
   if (withBackdrop)
     for (const Backdrop* b : built.backdrops) drawBackdrop(*b);
   View view = View::of(built.camera);
-  for (const auto& group : built.groups) drawObjects(group, view);
+  for (const auto& group : built.groups) {
+    if (goOn && !goOn()) break;
+    drawObjects(group, view);
+  }
   calls_.clear();
 }
 

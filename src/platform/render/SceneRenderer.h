@@ -10,6 +10,7 @@
 // through the main camera, sized in world units.
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/services/Assets.h"
@@ -83,8 +84,9 @@ class SceneRenderer {
   // scene built but not yet in play (Engine::buildAhead) shows as far as its data tells:
   // every object whose flags are on, through its first camera. What scripts change as
   // they wake is made when it is drawn. For preparing a scene before it is needed;
-  // without its backdrop, the biggest piece of all, when memory counts more.
-  void prepareBuilt(const Scene& scene, bool withBackdrop = true);
+  // without its backdrop, the biggest piece of all, when memory counts more. goOn is
+  // asked before each picture or text: false stops the preparing (work cancelled).
+  void prepareBuilt(const Scene& scene, bool withBackdrop = true, const std::function<bool()>& goOn = nullptr);
   // prepareBuilt shared out to renderers that only prepare, one per share, on the
   // worker pool (the calling thread takes shares too), each taking the objects left as
   // it is done with the last, those that show the same picture or text together (so

@@ -3,6 +3,7 @@
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/ImageFiles.h"
+#include "platform/render/SvgRasterOnce.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/render/SystemFonts.h"
 #endif
@@ -296,7 +297,10 @@ size_t TextureCache::pieceCount() const {
 Tex TextureCache::upload(SDL_Surface* s, bool keepSurface) {
   Tex t;
   if (!s) return t;
-  if (!renderer_) return {nullptr, s->w, s->h, s, 0, {}};
+  if (!renderer_) {
+    madeBytes_ += int64_t(s->pitch) * s->h;
+    return {nullptr, s->w, s->h, s, 0, {}};
+  }
   t.texture = SDL_CreateTextureFromSurface(renderer_, s);
   t.w = s->w;
   t.h = s->h;
@@ -341,7 +345,7 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
     w = q(drawW);
     h = q(drawH);
   }
-  if (int64_t(w) * h > pieceLimit_) return {};
+  if (!withinLimits(w, h)) return {};
   auto key = std::make_tuple(static_cast<int>(s), w, h, cornerPx);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
   if (known_ && known_->shapes_.count(key)) return {};
@@ -445,7 +449,7 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
   // texture within a few pixels, so a step costs no sharpness.
   auto q = [](int v) { return std::clamp((std::max(v, 1) + 3) / 4 * 4, 4, kMaxRasterSide); };
   std::pair<int, int> size{q(drawW), q(drawH)};
-  if (int64_t(size.first) * size.second > pieceLimit_) return {};
+  if (!withinLimits(size.first, size.second)) return {};
   VectorArt& art = vectors_[key];
   for (size_t i = 0; i < art.sizes.size(); ++i)
     if (art.sizes[i].first == size) {
@@ -461,7 +465,7 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
   const std::string& text = vectorText(key);
   if (text.empty()) return {};
   std::string why;
-  SDL_Surface* s = rasteriseSvg(text, size.first, size.second, &why);
+  SDL_Surface* s = rasteriseSvgOnce(text, size.first, size.second, &why);
   if (!s) warnOnce("cannot draw " + key + ": " + why);
   Tex t = upload(s);
   auto drop = [this](std::pair<std::pair<int, int>, Tex>& entry) {

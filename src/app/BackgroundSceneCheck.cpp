@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/scene/BackgroundSceneCheck.h"
+#include "app/BackgroundSceneCheck.h"
 
 #include <algorithm>
 

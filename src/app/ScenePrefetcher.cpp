@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ScenePrefetcher.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/parts/Backdrop.h"
+#include "platform/scene/SceneError.h"
+#include "platform/services/Input.h"
+
+namespace playroom {
+
+ScenePrefetcher::ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config)
+    : builder_(registry, config, ads_, audio_) {}
+
+ScenePrefetcher::~ScenePrefetcher() {
+  if (job_) {
+    job_->cancel();
+    // The job works on this object: its end is waited for, a piece at most. A stop
+    // signal ends the process meanwhile should that piece take long (StopSignals.h).
+    while (!job_->waitFor(std::chrono::milliseconds(100))) {
+    }
+  }
+  finished_.reset();  // the scenes end on this thread
+  held_.reset();
+}
+
+void ScenePrefetcher::afterFrame(Engine& game, int w, int h) {
+  const auto& events = game.input().pointerEvents();
+  if (!events.empty()) {
+    bool pressed = std::any_of(events.begin(), events.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Down; });
+    Vec2 p = game.input().pointerPosition();
+    if (pressed || (lastPointer_ && (p.x != lastPointer_->x || p.y != lastPointer_->y))) pointerUsed_ = true;
+    lastPointer_ = p;
+  }
+  std::optional<int> want = pointerUsed_ ? game.pointedScene() : std::nullopt;
+  if (want != wanted_) {
+    forget(game);
+    wanted_ = want;
+    if (want) next_ = Asked{*want, w, h};
+  }
+  step(game);
+}
+
+void ScenePrefetcher::step(Engine& game) {
+  std::optional<Made> done;
+  {
+    std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
+    if (lock.owns_lock()) done = std::exchange(finished_, std::nullopt);
+  }
+  if (done) {
+    if (done->complete && done->built.scene && wanted_ == done->scene && !held_) {
+      looks_[done->scene] = done->looks;
+      game.offerBuilt(std::move(done->built));
+      held_ = std::move(done);
+    }
+    done.reset();  // else it ends here, on the game's thread
+  }
+  if (next_ && (!job_ || job_->done())) {
+    Asked a = *std::exchange(next_, std::nullopt);
+    job_ = WorkerPool::shared().submit([this, a](const WorkerPool::Job& job) { make(a, job); });
+  }
+}
+
+void ScenePrefetcher::forget(Engine& game) {
+  next_.reset();
+  if (job_ && !job_->done()) job_->cancel();
+  if (held_ && game.builtAheadNumber() == held_->scene) game.offerBuilt({});
+  held_.reset();
+  wanted_.reset();
+}
+
+void ScenePrefetcher::make(Asked a, const WorkerPool::Job& job) {
+  Made m;
+  m.scene = a.scene;
+  try {
+    m.built = builder_.buildAhead(a.scene);
+  } catch (const SceneError&) {
+    // Bad data is the scene check's to report, and the load's when it comes.
+  }
+  if (m.built.scene && !job.cancelled()) {
+    m.built.scene->forEach([&](const GameObject& o) {
+      if (const Backdrop* b = o.part<Backdrop>(); b && o.activeInScene())
+        m.looks.emplace_back(static_cast<Backdrop*>(b->clone().release()));
+    });
+    m.pieces = std::make_unique<render::SceneRenderer>(nullptr, builder_.assets());
+    m.pieces->setPrepareSize(a.w, a.h);
+    // A piece bigger than the whole output (a picture zoomed in) is left to the scene's
+    // own frame, and the whole stays within the budget.
+    m.pieces->textures().setPieceLimit(int64_t(a.w) * a.h);
+    m.pieces->textures().setMakeBudget(kHoverBudget);
+    m.pieces->prepareBuilt(*m.built.scene, true, [&] { return !job.cancelled(); });
+  }
+  m.complete = !job.cancelled();
+  // Even a cancelled build goes back: its scene ends on the game's thread.
+  std::lock_guard<std::mutex> lock(mutex_);
+  finished_ = std::move(m);
+}
+
+void ScenePrefetcher::loadBegins(Engine& game, int scene, render::SceneRenderer& target) {
+  if (wanted_ == scene && job_ && !job_->done()) {
+    // Not waited for: the load builds the scene itself.
+    job_->cancel();
+    next_.reset();
+  }
+  step(game);  // a build finished just now is still taken
+  if (held_ && held_->scene == scene && held_->pieces) target.adoptPrepared(*held_->pieces);
+  if (auto it = looks_.find(scene); it != looks_.end())
+    for (const auto& look : it->second) target.paintAhead(*look);  // those kept are not painted again
+  held_.reset();
+  wanted_.reset();
+}
+
+bool ScenePrefetcher::waitIdle(std::chrono::milliseconds timeout) { return !job_ || job_->waitFor(timeout); }
+
+}  // namespace playroom

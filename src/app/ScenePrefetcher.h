@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Builds ahead the game a tap is likely to open, so that the tap finds it built and its
+// backdrop, pictures and texts made. The menu only says which game's button the pointer
+// is on (Engine::pointedScene); what to build, and when, is decided here:
+//   - a game is built once the pointer moved, or a finger pressed, while on its button;
+//     not for a mouse resting where the window opened (a guess that costs megabytes);
+//   - on a worker of the pool, one build at a time, by an engine of the prefetcher's own
+//     (the game's registry and data folders): the live engine is never touched off the
+//     game's thread. The build is handed to the game's engine between frames; it is
+//     taken by the load only while the file's content is as it was read;
+//   - the pieces are made by a renderer that only prepares, at most kHoverBudget bytes of
+//     them, and join the window's renderer only as that game's load begins;
+//   - when the pointer leaves the button, work not begun is dropped, work begun is
+//     cancelled (it stops after the piece in hand) and what was made is let go: a hover
+//     holds nothing once it is over, lap after lap;
+//   - as a load begins, an unfinished build for it is cancelled and the load builds the
+//     scene itself (never waiting for the worker), and a picture both need is made once
+//     (SvgRasterOnce.h): a tap is never slower for a build ahead left unfinished.
+// The browser build has no threads, and no prefetcher.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/core/WorkerPool.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/AudioDevice.h"
+
+namespace playroom {
+
+class Backdrop;
+
+class ScenePrefetcher {
+ public:
+  // What one hover may hold in pieces (a backdrop of a 1280x800 output is 4 MiB of it).
+  static constexpr int64_t kHoverBudget = int64_t(6) << 20;
+
+  ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config);
+  // Cancels the work under way and waits for the piece in hand; what was made ends here.
+  // Before the game's engine ends.
+  ~ScenePrefetcher();
+  ScenePrefetcher(const ScenePrefetcher&) = delete;
+  ScenePrefetcher& operator=(const ScenePrefetcher&) = delete;
+
+  // After each frame, on the game's thread: where the pointer is decides what is built,
+  // for an output of w x h pixels; a finished build goes to the game's engine.
+  void afterFrame(Engine& game, int w, int h);
+  // As a load of that scene begins (Engine::onLoadBegins), on the game's thread: its
+  // pieces join target, its backdrops not among them are painted meanwhile
+  // (SceneRenderer::paintAhead), unfinished work for it is cancelled.
+  void loadBegins(Engine& game, int scene, render::SceneRenderer& target);
+
+  // For tests: waits at most timeout for the work under way; true when none is left.
+  bool waitIdle(std::chrono::milliseconds timeout);
+  // For tests: the scene whose build and pieces are held for a tap (-1: none), and the
+  // bytes of its pieces.
+  int heldScene() const { return held_ ? held_->scene : -1; }
+  int64_t heldBytes() const { return held_ && held_->pieces ? held_->pieces->textures().madeBytes() : 0; }
+
+ private:
+  struct Made {
+    int scene = -1;
+    bool complete = false;  // not cancelled before its end
+    Engine::BuiltAhead built;
+    std::unique_ptr<render::SceneRenderer> pieces;
+    std::vector<std::shared_ptr<const Backdrop>> looks;  // copies: painted at the load if need be
+  };
+  struct Asked {
+    int scene, w, h;
+  };
+  // The worker's job: builds the scene and makes its pieces.
+  void make(Asked a, const WorkerPool::Job& job);
+  // On the game's thread: begins the work asked for once the worker is free, and takes
+  // what it finished (kept while still wanted, else dropped here).
+  void step(Engine& game);
+  // Lets go of the current hover: work cancelled, what was made dropped.
+  void forget(Engine& game);
+
+  RecordingAdsClient ads_;
+  SilentAudio audio_;
+  Engine builder_;  // the worker's, one job at a time
+  std::mutex mutex_;
+  std::optional<Made> finished_;  // the job's result, under mutex_
+  // The game's thread's:
+  std::shared_ptr<WorkerPool::Job> job_;
+  std::optional<Asked> next_;     // to begin once the worker is free
+  std::optional<int> wanted_;     // the scene of the current hover
+  std::optional<Made> held_;      // its build given to the game, its pieces waiting
+  std::map<int, std::vector<std::shared_ptr<const Backdrop>>> looks_;
+  std::optional<Vec2> lastPointer_;
+  bool pointerUsed_ = false;      // moved or pressed since the window opened
+};
+
+}  // namespace playroom
