@@ -751,15 +751,7 @@ void SceneRenderer::prepareShared(const Scene& scene, bool withBackdrop, int sha
       helper.calls_.clear();
     }
   };
-#ifndef __EMSCRIPTEN__
-  // SDL keeps one description per pixel format, shared by every surface of it: made
-  // before the shares start, each finds it complete.
-  SDL_PixelFormat* formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
-#endif
   WorkerPool::shared().forEach(shares, shares - 1, share);
-#ifndef __EMSCRIPTEN__
-  for (SDL_PixelFormat* f : formats) SDL_FreeFormat(f);
-#endif
   for (auto& helper : helpers) adoptPrepared(*helper);
 }
 

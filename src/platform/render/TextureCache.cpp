@@ -120,8 +120,27 @@ std::string FontFiles::problem() const {
   return why;
 }
 
+namespace {
+// SDL shares one description per pixel format among all surfaces of it, made when the
+// first such surface is and freed with the last, under a lock of its own that our code
+// cannot see: a worker reading a surface's format (its format->format) could see it
+// made on another thread with nothing of ours ordering the two. The formats our pieces
+// come in are made once, here, before any cache is used, and kept for the process: any
+// thread that uses a cache comes after this, and they are never made again elsewhere.
+void keepPixelFormats() {
+  static const bool kept = [] {
+    for (Uint32 f : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+      if (!SDL_AllocFormat(f)) return false;
+    return true;
+  }();
+  (void)kept;
+}
+}  // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
-    : renderer_(renderer), assets_(assets), fonts_(std::move(fonts)) {}
+    : renderer_(renderer), assets_(assets), fonts_(std::move(fonts)) {
+  keepPixelFormats();
+}
 
 TextureCache::~TextureCache() {
   clear();
