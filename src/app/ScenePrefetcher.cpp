@@ -2,6 +2,7 @@
 #include "app/ScenePrefetcher.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -13,27 +14,29 @@
 namespace playroom {
 
 ScenePrefetcher::ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config)
-    : builder_(registry, config, ads_, audio_) {}
+    : worker_(std::make_shared<Worker>(registry, config)) {}
 
 ScenePrefetcher::~ScenePrefetcher() {
-  if (job_) {
+  if (job_ && !job_->done()) {
     job_->cancel();
-    // The job works on this object: its end is waited for, a piece at most. A stop
-    // signal ends the process meanwhile should that piece take long (StopSignals.h).
-    while (!job_->waitFor(std::chrono::milliseconds(100))) {
-    }
+    // A piece takes milliseconds; one in a call that takes longer is not waited for.
+    job_->waitFor(std::chrono::milliseconds(100));
   }
-  finished_.reset();  // the scenes end on this thread
+  std::optional<Made> done;
+  {
+    std::lock_guard<std::mutex> lock(worker_->mutex);
+    worker_->orphaned = true;
+    done = std::exchange(worker_->finished, std::nullopt);
+  }
+  done.reset();  // the scenes end on this thread
   held_.reset();
 }
 
 void ScenePrefetcher::afterFrame(Engine& game, int w, int h) {
-  const auto& events = game.input().pointerEvents();
-  if (!events.empty()) {
-    bool pressed = std::any_of(events.begin(), events.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Down; });
-    Vec2 p = game.input().pointerPosition();
-    if (pressed || (lastPointer_ && (p.x != lastPointer_->x || p.y != lastPointer_->y))) pointerUsed_ = true;
-    lastPointer_ = p;
+  for (const PointerEvent& e : game.input().pointerEvents()) {
+    if (e.kind == PointerEvent::Down || (lastPointer_ && (e.pos.x != lastPointer_->x || e.pos.y != lastPointer_->y)))
+      pointerUsed_ = true;
+    lastPointer_ = e.pos;
   }
   std::optional<int> want = pointerUsed_ ? game.pointedScene() : std::nullopt;
   if (want != wanted_) {
@@ -47,8 +50,8 @@ void ScenePrefetcher::afterFrame(Engine& game, int w, int h) {
 void ScenePrefetcher::step(Engine& game) {
   std::optional<Made> done;
   {
-    std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
-    if (lock.owns_lock()) done = std::exchange(finished_, std::nullopt);
+    std::unique_lock<std::mutex> lock(worker_->mutex, std::try_to_lock);
+    if (lock.owns_lock()) done = std::exchange(worker_->finished, std::nullopt);
   }
   if (done) {
     if (done->complete && done->built.scene && wanted_ == done->scene && !held_) {
@@ -60,11 +63,13 @@ void ScenePrefetcher::step(Engine& game) {
   }
   if (next_ && (!job_ || job_->done())) {
     Asked a = *std::exchange(next_, std::nullopt);
-    job_ = WorkerPool::shared().submit([this, a](const WorkerPool::Job& job) { make(a, job); });
+    job_ = WorkerPool::shared().submit([w = worker_, a](const WorkerPool::Job& job) { make(*w, a, job); });
+    if (trace) trace("build ahead: scene " + std::to_string(a.scene));
   }
 }
 
 void ScenePrefetcher::forget(Engine& game) {
+  if (trace && wanted_) trace("build ahead: let go");
   next_.reset();
   if (job_ && !job_->done()) job_->cancel();
   if (held_ && game.builtAheadNumber() == held_->scene) game.offerBuilt({});
@@ -72,11 +77,11 @@ void ScenePrefetcher::forget(Engine& game) {
   wanted_.reset();
 }
 
-void ScenePrefetcher::make(Asked a, const WorkerPool::Job& job) {
+void ScenePrefetcher::make(Worker& w, Asked a, const WorkerPool::Job& job) {
   Made m;
   m.scene = a.scene;
   try {
-    m.built = builder_.buildAhead(a.scene);
+    m.built = w.builder.buildAhead(a.scene);
   } catch (const SceneError&) {
     // Bad data is the scene check's to report, and the load's when it comes.
   }
@@ -85,7 +90,7 @@ void ScenePrefetcher::make(Asked a, const WorkerPool::Job& job) {
       if (const Backdrop* b = o.part<Backdrop>(); b && o.activeInScene())
         m.looks.emplace_back(static_cast<Backdrop*>(b->clone().release()));
     });
-    m.pieces = std::make_unique<render::SceneRenderer>(nullptr, builder_.assets());
+    m.pieces = std::make_unique<render::SceneRenderer>(nullptr, w.builder.assets());
     m.pieces->setPrepareSize(a.w, a.h);
     // A piece bigger than the whole output (a picture zoomed in) is left to the scene's
     // own frame, and the whole stays within the budget.
@@ -94,9 +99,11 @@ void ScenePrefetcher::make(Asked a, const WorkerPool::Job& job) {
     m.pieces->prepareBuilt(*m.built.scene, true, [&] { return !job.cancelled(); });
   }
   m.complete = !job.cancelled();
-  // Even a cancelled build goes back: its scene ends on the game's thread.
-  std::lock_guard<std::mutex> lock(mutex_);
-  finished_ = std::move(m);
+  // Even a cancelled build goes back: its scene ends on the game's thread, never here
+  // (its end touches the scripts' static state), so without a prefetcher it stays.
+  std::lock_guard<std::mutex> lock(w.mutex);
+  if (w.orphaned) new Made(std::move(m));
+  else w.finished = std::move(m);
 }
 
 void ScenePrefetcher::loadBegins(Engine& game, int scene, render::SceneRenderer& target) {

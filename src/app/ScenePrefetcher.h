@@ -20,10 +20,12 @@
 // The browser build has no threads, and no prefetcher.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -43,8 +45,10 @@ class ScenePrefetcher {
   static constexpr int64_t kHoverBudget = int64_t(6) << 20;
 
   ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config);
-  // Cancels the work under way and waits for the piece in hand; what was made ends here.
-  // Before the game's engine ends.
+  // Cancels the work under way; what was made ends here. Before the game's engine ends.
+  // Never waits long: a job still in a call that cannot be cut short (a huge picture
+  // rasterised) is left what it works on, and what it makes is never freed (the run
+  // is ending; WorkerPool::shutDown then does not wait for it either).
   ~ScenePrefetcher();
   ScenePrefetcher(const ScenePrefetcher&) = delete;
   ScenePrefetcher& operator=(const ScenePrefetcher&) = delete;
@@ -56,6 +60,10 @@ class ScenePrefetcher {
   // pieces join target, its backdrops not among them are painted meanwhile
   // (SceneRenderer::paintAhead), unfinished work for it is cancelled.
   void loadBegins(Engine& game, int scene, render::SceneRenderer& target);
+
+  // Told (on the game's thread) as a build ahead begins, "build ahead: scene N", and as
+  // a hover's work is let go, "build ahead: let go" (the window's trace).
+  std::function<void(const std::string&)> trace;
 
   // For tests: waits at most timeout for the work under way; true when none is left.
   bool waitIdle(std::chrono::milliseconds timeout);
@@ -75,19 +83,25 @@ class ScenePrefetcher {
   struct Asked {
     int scene, w, h;
   };
+  // What the worker's job uses, shared with it so that it outlives the prefetcher.
+  struct Worker {
+    RecordingAdsClient ads;
+    SilentAudio audio;
+    Engine builder;  // one job at a time
+    std::mutex mutex;
+    std::optional<Made> finished;  // the job's result
+    bool orphaned = false;         // the prefetcher is gone: the result is left unfreed
+    Worker(const ScriptRegistry& registry, const EngineConfig& config) : builder(registry, config, ads, audio) {}
+  };
   // The worker's job: builds the scene and makes its pieces.
-  void make(Asked a, const WorkerPool::Job& job);
+  static void make(Worker& w, Asked a, const WorkerPool::Job& job);
   // On the game's thread: begins the work asked for once the worker is free, and takes
   // what it finished (kept while still wanted, else dropped here).
   void step(Engine& game);
   // Lets go of the current hover: work cancelled, what was made dropped.
   void forget(Engine& game);
 
-  RecordingAdsClient ads_;
-  SilentAudio audio_;
-  Engine builder_;  // the worker's, one job at a time
-  std::mutex mutex_;
-  std::optional<Made> finished_;  // the job's result, under mutex_
+  std::shared_ptr<Worker> worker_;
   // The game's thread's:
   std::shared_ptr<WorkerPool::Job> job_;
   std::optional<Asked> next_;     // to begin once the worker is free

@@ -237,13 +237,6 @@ bool WindowSession::playFrame() {
       return false;
     }
     audio_.open();  // after the first frame, so the menu shows without waiting for it
-#ifndef __EMSCRIPTEN__  // the page has no threads for it
-    prefetcher_ = std::make_unique<ScenePrefetcher>(registry_, config_);
-    engine_.onLoadBegins = [this](int scene) {
-      traceStartup("switch: load begins");
-      if (window_.sceneRenderer()) prefetcher_->loadBegins(engine_, scene, *window_.sceneRenderer());
-    };
-#endif
   }
   return !engine_.quitRequested();
 }
@@ -258,6 +251,17 @@ void WindowSession::traceAds() {
 }
 
 void WindowSession::prefetch() {
+#ifndef __EMSCRIPTEN__  // the page has no threads for it
+  // From the first frame on: the pointer may come onto a button at once.
+  if (!prefetcher_) {
+    prefetcher_ = std::make_unique<ScenePrefetcher>(registry_, config_);
+    prefetcher_->trace = [](const std::string& what) { traceStartup(what.c_str()); };
+    engine_.onLoadBegins = [this](int scene) {
+      traceStartup("switch: load begins");
+      if (window_.sceneRenderer()) prefetcher_->loadBegins(engine_, scene, *window_.sceneRenderer());
+    };
+  }
+#endif
   if (!prefetcher_ || !window_.sceneRenderer()) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0) prefetcher_->afterFrame(engine_, w, h);

@@ -59,7 +59,7 @@ class WindowSession {
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
-  std::unique_ptr<ScenePrefetcher> prefetcher_;  // made after the first frame
+  std::unique_ptr<ScenePrefetcher> prefetcher_;  // made at the first frame played
   FrameClock clock_;
   bool first_ = true;
   bool firstShown_ = false;    // the first frame was drawn ahead and shown as the window opened
@@ -75,8 +75,9 @@ class WindowSession {
 // "scene shown" at each scene's first frame (after "switch: load begins", "switch: scene
 // loaded", "switch: first frame played" and "switch: pieces made" for a load in play),
 // "interstitial shown" and "interstitial dropped" (a request the ads' pacing turned
-// down), and in play once a second "frames drawn N", the frames that drew something
-// since the start (for the cost of one).
+// down), "build ahead: scene N" and "build ahead: let go" (ScenePrefetcher), and in
+// play once a second "frames drawn N", the frames that drew something since the start
+// (for the cost of one).
 void traceStartup(const char* step);
 bool tracingStartup();
 

@@ -11,7 +11,7 @@
 // exit code, without running destructors.
 namespace playroom {
 
-constexpr int kStopGraceMs = 800;
+constexpr int kStopGraceMs = 600;
 
 void catchStopSignals();
 // The signal that asked to stop, or 0.
