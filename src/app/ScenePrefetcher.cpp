@@ -32,32 +32,37 @@ ScenePrefetcher::~ScenePrefetcher() {
   held_.reset();
 }
 
-void ScenePrefetcher::afterFrame(Engine& game, int w, int h) {
+bool ScenePrefetcher::afterFrame(Engine& game, int w, int h) {
   for (const PointerEvent& e : game.input().pointerEvents()) {
     if (e.kind == PointerEvent::Down || (lastPointer_ && (e.pos.x != lastPointer_->x || e.pos.y != lastPointer_->y)))
       pointerUsed_ = true;
     lastPointer_ = e.pos;
   }
   std::optional<int> want = pointerUsed_ ? game.pointedScene() : std::nullopt;
+  bool letGo = false;
   if (want != wanted_) {
+    letGo = wanted_.has_value();
     forget(game);
     wanted_ = want;
     if (want) next_ = Asked{*want, w, h};
   }
-  step(game);
+  bool took = step(game);
+  return letGo || took;
 }
 
-void ScenePrefetcher::step(Engine& game) {
+bool ScenePrefetcher::step(Engine& game) {
   std::optional<Made> done;
   {
     std::unique_lock<std::mutex> lock(worker_->mutex, std::try_to_lock);
     if (lock.owns_lock()) done = std::exchange(worker_->finished, std::nullopt);
   }
+  bool took = done.has_value();
   if (done) {
     if (done->complete && done->built.scene && wanted_ == done->scene && !held_) {
       looks_[done->scene] = done->looks;
       game.offerBuilt(std::move(done->built));
       held_ = std::move(done);
+      if (trace) trace("build ahead: scene " + std::to_string(held_->scene) + " ready");
     }
     done.reset();  // else it ends here, on the game's thread
   }
@@ -66,6 +71,7 @@ void ScenePrefetcher::step(Engine& game) {
     job_ = WorkerPool::shared().submit([w = worker_, a](const WorkerPool::Job& job) { make(*w, a, job); });
     if (trace) trace("build ahead: scene " + std::to_string(a.scene));
   }
+  return took;
 }
 
 void ScenePrefetcher::forget(Engine& game) {
@@ -93,10 +99,13 @@ void ScenePrefetcher::make(Worker& w, Asked a, const WorkerPool::Job& job) {
     m.pieces = std::make_unique<render::SceneRenderer>(nullptr, w.builder.assets());
     m.pieces->setPrepareSize(a.w, a.h);
     // A piece bigger than the whole output (a picture zoomed in) is left to the scene's
-    // own frame, and the whole stays within the budget.
+    // own frame, and the whole stays within the budget, the scene built beside it.
     m.pieces->textures().setPieceLimit(int64_t(a.w) * a.h);
     m.pieces->textures().setMakeBudget(kHoverBudget);
-    m.pieces->prepareBuilt(*m.built.scene, true, [&] { return !job.cancelled(); });
+    // Without the backdrop: 4 MiB at 1280x800, it would take the budget for itself, and
+    // it is painted on every core as the load begins (loadBegins), beside the load.
+    m.pieces->prepareBuilt(*m.built.scene, false, [&] { return !job.cancelled(); });
+    m.pieces->textures().closeFonts();  // not held while the pointer rests on the button
   }
   m.complete = !job.cancelled();
   // Even a cancelled build goes back: its scene ends on the game's thread, never here

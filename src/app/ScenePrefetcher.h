@@ -10,7 +10,8 @@
 //     game's thread. The build is handed to the game's engine between frames; it is
 //     taken by the load only while the file's content is as it was read;
 //   - the pieces are made by a renderer that only prepares, at most kHoverBudget bytes of
-//     them, and join the window's renderer only as that game's load begins;
+//     them, and join the window's renderer only as that game's load begins; the backdrop
+//     (the biggest piece) is painted then, on every core, beside the load;
 //   - when the pointer leaves the button, work not begun is dropped, work begun is
 //     cancelled (it stops after the piece in hand) and what was made is let go: a hover
 //     holds nothing once it is over, lap after lap;
@@ -41,8 +42,8 @@ class Backdrop;
 
 class ScenePrefetcher {
  public:
-  // What one hover may hold in pieces (a backdrop of a 1280x800 output is 4 MiB of it).
-  static constexpr int64_t kHoverBudget = int64_t(6) << 20;
+  // What one hover may hold in pieces; with the scene built, a hover holds at most 8 MiB.
+  static constexpr int64_t kHoverBudget = int64_t(4) << 20;
 
   ScenePrefetcher(const ScriptRegistry& registry, const EngineConfig& config);
   // Cancels the work under way; what was made ends here. Before the game's engine ends.
@@ -54,15 +55,18 @@ class ScenePrefetcher {
   ScenePrefetcher& operator=(const ScenePrefetcher&) = delete;
 
   // After each frame, on the game's thread: where the pointer is decides what is built,
-  // for an output of w x h pixels; a finished build goes to the game's engine.
-  void afterFrame(Engine& game, int w, int h);
+  // for an output of w x h pixels; a finished build goes to the game's engine. True when
+  // memory was given back: a build finished (what it needed meanwhile is freed) or a
+  // hover's work was let go (the pointer left its button).
+  bool afterFrame(Engine& game, int w, int h);
   // As a load of that scene begins (Engine::onLoadBegins), on the game's thread: its
   // pieces join target, its backdrops not among them are painted meanwhile
   // (SceneRenderer::paintAhead), unfinished work for it is cancelled.
   void loadBegins(Engine& game, int scene, render::SceneRenderer& target);
 
-  // Told (on the game's thread) as a build ahead begins, "build ahead: scene N", and as
-  // a hover's work is let go, "build ahead: let go" (the window's trace).
+  // Told (on the game's thread) as a build ahead begins, "build ahead: scene N", as it
+  // is held for a tap, "build ahead: scene N ready", and as a hover's work is let go,
+  // "build ahead: let go" (the window's trace).
   std::function<void(const std::string&)> trace;
 
   // For tests: waits at most timeout for the work under way; true when none is left.
@@ -96,8 +100,8 @@ class ScenePrefetcher {
   // The worker's job: builds the scene and makes its pieces.
   static void make(Worker& w, Asked a, const WorkerPool::Job& job);
   // On the game's thread: begins the work asked for once the worker is free, and takes
-  // what it finished (kept while still wanted, else dropped here).
-  void step(Engine& game);
+  // what it finished (kept while still wanted, else dropped here); true when it took one.
+  bool step(Engine& game);
   // Lets go of the current hover: work cancelled, what was made dropped.
   void forget(Engine& game);
 

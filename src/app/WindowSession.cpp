@@ -225,8 +225,12 @@ bool WindowSession::playFrame() {
   prefetch();
   // A tap's wait, from outside: the first frame of each scene, the menu's included.
   if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
+    bool switched = shownSerial_ != 0;
     shownSerial_ = shown->serial();
     traceStartup("scene shown");
+    // Once the new scene is on screen: the old one's pieces and what was built ahead for
+    // it were freed, and would stay with the process, lap after lap of games.
+    if (switched) releaseFreedMemory();
   }
   traceAds();
   if (first_) {
@@ -264,7 +268,9 @@ void WindowSession::prefetch() {
 #endif
   if (!prefetcher_ || !window_.sceneRenderer()) return;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0) prefetcher_->afterFrame(engine_, w, h);
+  if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0 &&
+      prefetcher_->afterFrame(engine_, w, h))
+    releaseFreedMemory();  // what a build ahead used meanwhile, or made for a hover now over
 }
 
 bool WindowSession::waitWhileHidden() {

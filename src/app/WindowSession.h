@@ -75,7 +75,7 @@ class WindowSession {
 // "scene shown" at each scene's first frame (after "switch: load begins", "switch: scene
 // loaded", "switch: first frame played" and "switch: pieces made" for a load in play),
 // "interstitial shown" and "interstitial dropped" (a request the ads' pacing turned
-// down), "build ahead: scene N" and "build ahead: let go" (ScenePrefetcher), and in
+// down), "build ahead: scene N", "... ready" and "build ahead: let go" (ScenePrefetcher), and in
 // play once a second "frames drawn N", the frames that drew something since the start
 // (for the cost of one).
 void traceStartup(const char* step);

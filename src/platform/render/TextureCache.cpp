@@ -144,12 +144,19 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFil
 
 TextureCache::~TextureCache() {
   clear();
+  closeFonts();
+}
+
+void TextureCache::closeFonts() {
   if (!ttfStarted_) return;  // no face was opened, nor the library started
   const FontLibrary* ttf = fontLibrary();
   std::lock_guard<std::mutex> lock(fontLibraryLock());
   for (auto& [key, f] : openFonts_)
     if (f) ttf->closeFont(f);
+  openFonts_.clear();
+  fontSizes_.clear();
   ttf->quit();
+  ttfStarted_ = false;
 }
 
 namespace {

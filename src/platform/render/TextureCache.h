@@ -105,6 +105,9 @@ class TextureCache {
 
   // Drops every texture (e.g. when the renderer's textures were lost).
   void clear();
+  // Closes the fonts opened (the emoji font holds megabytes while open): a cache done
+  // making pieces ahead. They open again when next needed.
+  void closeFonts();
 
   // A cache made without a renderer (null) keeps surfaces only; attaching the renderer
   // turns them into textures. Start-up uses this to make the first frame's pictures
