@@ -8,7 +8,7 @@
 namespace playroom {
 
 BackgroundSceneCheck::BackgroundSceneCheck(const ScriptRegistry& registry, const EngineConfig& config)
-    : numbers_(Engine::sceneNumbers(config.dataDir)), checked_(numbers_.size()), left_(numbers_.size()) {
+    : numbers_(Engine::sceneNumbers(config)), checked_(numbers_.size()), left_(numbers_.size()) {
   WorkerPool& pool = WorkerPool::shared();
   check_ = pool.start(static_cast<int>(numbers_.size()), std::max(1, pool.maxWorkers() / 3), [this, &registry, config](int i) {
     Checked& c = checked_[static_cast<size_t>(i)];

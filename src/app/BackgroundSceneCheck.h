@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/WorkerPool.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 

@@ -29,9 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Math.h"
-#include "platform/core/WorkerPool.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Math.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"

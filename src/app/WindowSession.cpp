@@ -16,8 +16,9 @@
 #include <malloc.h>
 #endif
 
+#include "app/KeptProfile.h"
 #include "platform/core/Scene.h"
-#include "platform/core/WorkerPool.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/render/ComposedFrame.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
@@ -54,8 +55,10 @@ WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& re
     : options_(options),
       registry_(registry),
       config_(config),
+      profile_(openProfile(options, std::cerr)),
       engine_(registry, config, options.script.empty() ? static_cast<AdsClient&>(houseAds_) : recording_, audio_) {
   engine_.events().enabled = !options.script.empty();
+  engine_.setProfile(*profile_);
 }
 
 std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
@@ -179,7 +182,7 @@ int WindowSession::runScript() {
       engine_, options_.dt,
       [&] {
         checkScenes(false);
-        if (!window_.pumpEvents(engine_)) engine_.quit();
+        if (!window_.pumpEvents(engine_)) engine_.quitUnlessLocked();
         engine_.frame(options_.dt);
         window_.present(engine_);
       },
@@ -190,7 +193,12 @@ int WindowSession::runScript() {
 }
 
 bool WindowSession::playFrame() {
-  if (engine_.quitRequested() || !window_.pumpEvents(engine_)) return false;
+  if (engine_.quitRequested()) return false;
+  if (!window_.pumpEvents(engine_)) {
+    // The window's close: with the child lock on, the grown-ups' gate comes instead.
+    engine_.quitUnlessLocked();
+    if (engine_.quitRequested()) return false;
+  }
   checkScenes(false);
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
   uint64_t before = engine_.scene() ? engine_.scene()->serial() : 0;
@@ -249,7 +257,7 @@ void WindowSession::traceAds() {
   // The ads' pacing as seen from outside (the window test of it reads these lines).
   if (houseAds_.coversGame() != adShown_) {
     adShown_ = !adShown_;
-    if (adShown_) traceStartup("interstitial shown");
+    traceStartup(adShown_ ? "interstitial shown" : "interstitial closed");
   }
   for (; droppedSeen_ < houseAds_.droppedRequests().size(); ++droppedSeen_) traceStartup("interstitial dropped");
 }

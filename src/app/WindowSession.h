@@ -9,8 +9,8 @@
 #include "app/Options.h"
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/audio/MixerAudio.h"
-#include "platform/core/Engine.h"
-#include "platform/core/FrameClock.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/FrameClock.h"
 #include "app/BackgroundSceneCheck.h"
 #include "app/ScenePrefetcher.h"
 #include "platform/window/GameWindow.h"
@@ -56,6 +56,7 @@ class WindowSession {
   HouseAdsClient houseAds_;
   RecordingAdsClient recording_;
   MixerAudio audio_;
+  std::unique_ptr<Profile> profile_;  // before the engine, which uses it to its end
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
@@ -74,10 +75,10 @@ class WindowSession {
 // PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up; then
 // "scene shown" at each scene's first frame (after "switch: load begins", "switch: scene
 // loaded", "switch: first frame played" and "switch: pieces made" for a load in play),
-// "interstitial shown" and "interstitial dropped" (a request the ads' pacing turned
-// down), "build ahead: scene N", "... ready" and "build ahead: let go" (ScenePrefetcher), and in
-// play once a second "frames drawn N", the frames that drew something since the start
-// (for the cost of one).
+// "interstitial shown", "interstitial closed" and "interstitial dropped" (a request the
+// ads' pacing turned down), "build ahead: scene N", "... ready" and "build ahead: let go"
+// (ScenePrefetcher), and in play once a second "frames drawn N", the frames that drew
+// something since the start (for the cost of one).
 void traceStartup(const char* step);
 bool tracingStartup();
 

@@ -10,15 +10,16 @@
 
 #include "app/AllScripts.h"
 #include "app/DataFolders.h"
+#include "app/KeptProfile.h"
 #include "app/Options.h"
 #include "app/PageRun.h"
 #include "app/WindowRun.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/StopSignals.h"
-#include "platform/core/WorkerPool.h"
+#include "platform/base/StopSignals.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/render/Screenshot.h"
 #include "app/BackgroundSceneCheck.h"
 #include "platform/scene/SceneError.h"
@@ -31,6 +32,8 @@ int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const Engin
   RecordingAdsClient ads;
   SilentAudio audio;
   Engine engine(registry, config, ads, audio);
+  std::unique_ptr<Profile> profile = openProfile(o, std::cerr);
+  engine.setProfile(*profile);
   // Every scene is checked beside the run, not before it: a broken install still ends
   // the run with the scene named and exit code 1, as soon as the check is over (or at
   // the end of the script), and a run that needs one scene does not wait for sixteen.

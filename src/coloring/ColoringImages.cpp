@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
 #include "platform/core/Scene.h"
@@ -15,7 +15,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 

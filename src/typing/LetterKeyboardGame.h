@@ -13,7 +13,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

@@ -237,5 +237,22 @@ TEST(HouseAdsPacing, SpacingCountsFromWhenTheAdCameUp) {
   EXPECT_TRUE(ads.coversGame()) << "the one readied after the last close shows at once";
 }
 
+// Switched off by the grown-ups: no banner on the menu, requests come and are answered
+// by nothing, an ad on screen goes at once; switched on again, the banner is back.
+TEST(HouseAdsSwitchedOff, ShowNothingAndAnswerNoRequest) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(0);
+  showInterstitial(ads);
+  ads.showAds(false);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_FALSE(ads.adsView().banner);
+  ads.requestInterstitial();
+  ads.tick(kLoad * 4);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_FALSE(ads.adsView().interstitial);
+  ads.showAds(true);
+  EXPECT_TRUE(ads.adsView().banner);
+}
+
 }  // namespace
 }  // namespace playroom

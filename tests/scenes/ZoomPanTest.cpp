@@ -11,7 +11,7 @@
 #include "platform/parts/Camera.h"
 #include "platform/parts/Sprite.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom::testing::coloring {
 namespace {

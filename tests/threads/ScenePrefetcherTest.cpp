@@ -15,7 +15,7 @@
 #endif
 
 #include "app/ScenePrefetcher.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"

@@ -12,7 +12,7 @@
 #include "app/AllScripts.h"
 #include "app/BackgroundSceneCheck.h"
 #include "app/ScenePrefetcher.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
@@ -20,7 +20,7 @@
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 namespace {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/core/WorkerPool.h"
+#include "platform/base/WorkerPool.h"
 
 namespace playroom {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace {
 using namespace playroom;

@@ -2,6 +2,8 @@
 #include "platform/ads/HouseAdsClient.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace playroom {
 
@@ -14,7 +16,22 @@ std::vector<AdPromo> HouseAdsClient::defaultPromos() {
           {"Coloring", "\xF0\x9F\x8E\xA8"}};      // palette
 }
 
-HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos()) {}
+HouseAdsClient::Pacing HouseAdsClient::pacingOfThisRun() {
+  Pacing pacing;
+  const char* test = std::getenv("PLAYROOM_TEST_ADS_PACING");
+  if (!test) return pacing;
+  double quiet = 0, between = 0;
+  char end = 0;
+  if (std::sscanf(test, "%lf,%lf%c", &quiet, &between, &end) == 2 && quiet >= 0 && between >= 0) {
+    pacing.quietAfterLaunch = quiet;
+    pacing.betweenInterstitials = between;
+  } else {
+    std::fprintf(stderr, "playroom: PLAYROOM_TEST_ADS_PACING is not QUIET,BETWEEN in seconds; the ads keep their pacing\n");
+  }
+  return pacing;
+}
+
+HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos(), pacingOfThisRun()) {}
 
 HouseAdsClient::HouseAdsClient(std::vector<AdPromo> promos) : HouseAdsClient(std::move(promos), Pacing{}) {}
 
@@ -34,8 +51,13 @@ void HouseAdsClient::show() {
   lastShown_ = clock_;
 }
 
+void HouseAdsClient::showAds(bool shown) {
+  shown_ = shown;
+  if (!shown && state_ != State::Idle) state_ = State::Idle;
+}
+
 void HouseAdsClient::requestInterstitial() {
-  if (state_ != State::Idle) return;  // one at a time: a second request joins the first
+  if (!shown_ || state_ != State::Idle) return;  // one at a time: a second request joins the first
   if (paced()) {
     dropped_.push_back(clock_);
     return;
@@ -88,7 +110,7 @@ void HouseAdsClient::tapWhileCovering(Vec2 p) {
   loadLeft_ = kLoadSeconds;
 }
 
-bool HouseAdsClient::bannerVisible() const { return !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
+bool HouseAdsClient::bannerVisible() const { return shown_ && !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
 
 AdsView HouseAdsClient::adsView() const {
   AdsView v;

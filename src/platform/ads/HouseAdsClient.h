@@ -28,6 +28,10 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
     double quietAfterLaunch = 120;
     double betweenInterstitials = 180;
   };
+  // The pacing of a client made without one: the above, unless the test-only variable
+  // PLAYROOM_TEST_ADS_PACING=QUIET,BETWEEN (seconds) shortens it, so that the real-window
+  // test of the pacing lasts seconds, not minutes. Never set for play.
+  static Pacing pacingOfThisRun();
 
   HouseAdsClient();
   explicit HouseAdsClient(std::vector<AdPromo> promos);
@@ -39,6 +43,9 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   void tick(double realSeconds) override;
   bool coversGame() const override { return state_ == State::Showing; }
   void tapWhileCovering(Vec2 uiPoint) override;
+  // Switched off by the grown-ups: no banner, a request is answered by nothing, and an
+  // ad loading or showing is let go.
+  void showAds(bool shown) override;
 
   AdsView adsView() const override;
 
@@ -62,6 +69,7 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool preloading_ = false;  // readying the next ad while nothing is requested
   bool loaded_ = false;
   bool bannerRemoved_ = false;
+  bool shown_ = true;
   int scene_ = -1;
   size_t bannerIndex_ = 0, cardIndex_ = 0;
   double bannerClock_ = 0;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/Behaviour.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 
 namespace playroom {
 
 Scene& Behaviour::scene() const { return gameObject().scene(); }
-Engine& Behaviour::engine() const { return scene().engine(); }
+SceneHost& Behaviour::engine() const { return scene().engine(); }
 Input& Behaviour::input() const { return engine().input(); }
 Random& Behaviour::random() const { return engine().random(); }
 double Behaviour::time() const { return engine().time().now(); }
@@ -19,7 +19,9 @@ void Behaviour::pointerOnScene(std::optional<int> number) const { engine().setPo
 int Behaviour::activeSceneNumber() const { return engine().activeSceneNumber(); }
 void Behaviour::removeBannerAds() const { engine().removeBannerAds(); }
 void Behaviour::requestInterstitialAd() const { engine().requestInterstitialAd(); }
-void Behaviour::quitApplication() const { engine().quit(); }
+void Behaviour::quitApplication() const { engine().quitUnlessLocked(); }
+Profile& Behaviour::profile() const { return engine().profile(); }
+void Behaviour::recordFinish(std::optional<int> result) const { engine().recordFinish(result); }
 
 void Behaviour::startRoutine(Routine r) {
   scene().routines().start(*this, std::move(r), time(), engine().time().frame());

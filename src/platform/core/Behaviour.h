@@ -38,8 +38,10 @@ namespace playroom {
 class Engine;
 enum class Hook;
 class Input;
+class Profile;
 class Random;
 class Scene;
+class SceneHost;
 
 class Behaviour : public Component {
  public:
@@ -61,8 +63,8 @@ class Behaviour : public Component {
   bool switchedOff() const { return switchedOff_; }
 
  protected:
-  // Services of the running scene.
-  Engine& engine() const;
+  // Services of the running scene; engine() is the engine as scripts reach it.
+  SceneHost& engine() const;
   Scene& scene() const;
   Input& input() const;
   Random& random() const;
@@ -75,7 +77,13 @@ class Behaviour : public Component {
   int activeSceneNumber() const;
   void removeBannerAds() const;
   void requestInterstitialAd() const;
+  // Quits, or with the child lock on asks for the grown-ups' gate (Engine::quitUnlessLocked).
   void quitApplication() const;
+  // The kept settings and progress (Profile.h).
+  Profile& profile() const;
+  // The game of this scene was played to its end, with its result where it has one
+  // (higher is better); kept beside the game's own state, once per play of the scene.
+  void recordFinish(std::optional<int> result = std::nullopt) const;
 
   void startRoutine(Routine r);
   void stopRoutines();

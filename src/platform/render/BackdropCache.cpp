@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/ScreenSpace.h"
 #include "platform/parts/Backdrop.h"
 #include "platform/render/BackdropPainter.h"
 #include "platform/render/Letterbox.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/WorkerPool.h"
+#include "platform/base/WorkerPool.h"
 
 namespace playroom {
 class Backdrop;

@@ -10,7 +10,7 @@
 #include "platform/ads/AdsView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/WorkerPool.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Camera.h"
 #include "platform/parts/Sprite.h"

@@ -12,7 +12,7 @@
 #include "platform/parts/Camera.h"
 #include "platform/parts/Canvas.h"
 #include "platform/parts/Material.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/parts/ParticleEffect.h"
 #include "platform/parts/Picture.h"
@@ -20,7 +20,7 @@
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/parts/UIImage.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/render/PieceMaker.h"
 #include "platform/render/TexturePieces.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/services/Assets.h"
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 #include "platform/ads/AdsView.h"
 #include "platform/render/BackdropCache.h"
 #include "platform/render/DrawList.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Sprite.h"
@@ -172,6 +172,8 @@ json dumpState(const Engine& engine) {
     });
   }
   j["objects"] = objects;
+  j["settings"] = toJson(engine.profile().settings());
+  j["progress"] = toJson(engine.profile().progress());
   return j;
 }
 

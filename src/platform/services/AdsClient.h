@@ -3,7 +3,7 @@
 // The advertising client, reached through one shared instance (Engine::ads). The two
 // calls of the games are removeBanner and requestInterstitial. Which client runs is the
 // app's choice: the offline house-ads client in a window, a recording one in scripts.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 
@@ -22,6 +22,9 @@ class AdsClient {
   virtual bool coversGame() const { return false; }
   // A tap at a UI point while the ad covers the game (the close button).
   virtual void tapWhileCovering(Vec2 /*uiPoint*/) {}
+  // The grown-ups' choice, told every frame: off, the client shows nothing at all (the
+  // games' calls still come and are answered by nothing).
+  virtual void showAds(bool /*shown*/) {}
 };
 
 // Only the events the engine records; shows nothing. Used for headless and scripted runs.

@@ -3,7 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
-#include "platform/core/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "typing/scramble/GameManager8.h"
 
 namespace playroom {
@@ -31,6 +31,7 @@ void Timer::update() {
     need(manager.allScrambles, "allScrambles").setActive(false);
     manager.showCursorWithWord();
     need(manager.gameoverPanel, "gameoverPanel").setActive(true);
+    recordFinish(manager.wordsDone());
     requestInterstitialAd();
     gameOver = true;
   }

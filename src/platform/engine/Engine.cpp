@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cctype>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptCall.h"
 #include "platform/core/ScriptRegistry.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -36,7 +36,9 @@ Engine::~Engine() {
   builtAhead_ = {};
 }
 
-std::filesystem::path Engine::sceneFile(int number) const { return SceneLoader::sceneFile(config_.dataDir, number); }
+std::filesystem::path Engine::sceneFile(int number) const {
+  return SceneLoader::sceneFile(config_.dataDir, config_.generatedDir, number);
+}
 
 bool Engine::sceneExists(int number) const { return !sceneFile(number).empty(); }
 
@@ -49,7 +51,7 @@ void Engine::loadSceneNow(int number) {
   // The new scene is built before the old one ends, so that a fault in its data leaves
   // the old one untouched; its scripts wake once the old scene has ended.
   std::unique_ptr<Scene> next = takeBuiltAhead(number, file);
-  if (!next) next = SceneLoader(*this).load(number, file);
+  if (!next) next = SceneLoader(*this, assets_).load(number, file);
   scene_.reset();
   scene_ = std::move(next);
   builtAhead_ = {};
@@ -60,15 +62,9 @@ void Engine::loadSceneNow(int number) {
   ads_.sceneLoaded(number);
 }
 
-std::vector<int> Engine::sceneNumbers(const std::filesystem::path& dataDir) {
-  std::set<int> numbers;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dataDir / "scenes", ec)) {
-    std::string name = e.path().filename().string();
-    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
-        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
-      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
-  }
+std::vector<int> Engine::sceneNumbers(const EngineConfig& config) {
+  std::set<int> numbers = SceneLoader::sceneNumbers(config.dataDir);
+  if (!config.generatedDir.empty()) numbers.merge(SceneLoader::sceneNumbers(config.generatedDir));
   return {numbers.begin(), numbers.end()};
 }
 
@@ -76,12 +72,12 @@ std::unique_ptr<Scene> Engine::checkScene(int number) {
   std::filesystem::path file = sceneFile(number);
   if (file.empty()) return nullptr;
   // Not played: its collider outlines are not kept for later loads.
-  return SceneLoader(*this).load(number, file, false);
+  return SceneLoader(*this, assets_).load(number, file, false);
 }
 
 std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes(const std::atomic<bool>* stop) {
   std::vector<std::unique_ptr<Scene>> built;
-  for (int n : sceneNumbers(config_.dataDir)) {
+  for (int n : sceneNumbers(config_)) {
     if (stop && *stop) break;
     if (std::unique_ptr<Scene> s = checkScene(n)) built.push_back(std::move(s));
   }
@@ -124,7 +120,7 @@ Engine::BuiltAhead Engine::buildAhead(int number) {
   built.contentHash = *hash;
   // Built only: without endBuild no script claims its instance, wakes or starts. The
   // loader only reads the engine it builds for: its data folder and registry.
-  built.scene = SceneLoader(*this).load(number, file);
+  built.scene = SceneLoader(*this, assets_).load(number, file);
   return built;
 }
 
@@ -151,6 +147,27 @@ void Engine::removeBannerAds() {
   ads_.removeBanner();
 }
 
+void Engine::quitUnlessLocked() {
+  if (!profile_->settings().childLock) {
+    quit();
+    return;
+  }
+  gateAsked_ = true;
+  if (activeSceneNumber() != 0 && pendingLoad_ != 0) requestLoad(0);
+}
+
+void Engine::recordFinish(std::optional<int> result) {
+  if (!scene_ || finishedSerial_ == scene_->serial()) return;
+  finishedSerial_ = scene_->serial();
+  profile_->gameFinished(scene_->number(), result);
+}
+
+bool Engine::takeGateRequest() {
+  bool asked = gateAsked_;
+  gateAsked_ = false;
+  return asked;
+}
+
 void Engine::requestInterstitialAd() {
   if (events_.enabled) events_.add({time_.frame(), "interstitial", -1, {}});
   ads_.requestInterstitial();
@@ -160,7 +177,9 @@ void Engine::playSound(const std::string& objectPath, const std::string& clip, f
   if (events_.enabled) events_.add({time_.frame(), "sound", -1, objectPath});
   auto known = soundFiles_.find(clip);
   if (known == soundFiles_.end()) known = soundFiles_.emplace(clip, assets_.findSound(clip)).first;
-  if (known->second) audio_.play(known->second->string(), volume);
+  // The grown-ups' volume scales every sound; muted, none is played.
+  float kept = profile_->settings().soundVolume();
+  if (known->second && kept > 0) audio_.play(known->second->string(), volume * kept);
 }
 
 void Engine::recordParticles(const std::string& objectPath) {
@@ -216,6 +235,7 @@ void Engine::runPhysics(double dt) {
 
 void Engine::frame(double dt) {
   if (!scene_) return;
+  ads_.showAds(profile_->settings().adsShown);
   ads_.tick(dt);
   input_.beginFrame();
   if (ads_.coversGame()) {
@@ -223,6 +243,7 @@ void Engine::frame(double dt) {
     for (const PointerEvent& e : input_.pointerEvents())
       if (e.kind == PointerEvent::Down) ads_.tapWhileCovering(UISystem::screenToUI(e.pos));
     finishLoad();
+    profile_->saveChanges();
     return;
   }
   time_.advance(dt);
@@ -236,6 +257,7 @@ void Engine::frame(double dt) {
   for (ParticleEffect* p : scene_->inPlay<ParticleEffect>())
     if (p->playing()) p->simulate(fdt);
   finishLoad();
+  profile_->saveChanges();
 }
 
 void Engine::finishLoad() {

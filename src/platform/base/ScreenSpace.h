@@ -12,7 +12,7 @@
 // World space: everything else, seen through the main camera, whose orthographic size
 // is half the frame's height in world units (5 by default: 80 reference pixels per
 // world unit, so world and UI units coincide until a camera moves or zooms).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/WorkerPool.h"
+#include "platform/base/WorkerPool.h"
 
 #include <algorithm>
 

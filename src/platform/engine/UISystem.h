@@ -3,8 +3,8 @@
 // Screen-space UI: finds the element under the pointer and turns a press and a release
 // over the same button into a click. Only buttons and images on a canvas take part. Elements later in scene order are on top; an image
 // that is a raycast target blocks the buttons under it.
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

@@ -16,8 +16,5 @@ constexpr int kStopGraceMs = 600;
 void catchStopSignals();
 // The signal that asked to stop, or 0.
 int stopSignal();
-// Ends the process now with 128 + the signal (standard streams flushed): for a wait
-// that sees the signal while work it cannot stop still runs.
-[[noreturn]] void endForStopSignal();
 
 }  // namespace playroom

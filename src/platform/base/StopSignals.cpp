@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/StopSignals.h"
+#include "platform/base/StopSignals.h"
 
-#include <cstdio>
 #include <ctime>
-#include <iostream>
 
 #include <signal.h>
 #include <unistd.h>
@@ -54,12 +52,5 @@ void catchStopSignals() {
 }
 
 int stopSignal() { return caught; }
-
-void endForStopSignal() {
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  _exit(128 + caught);
-}
 
 }  // namespace playroom

@@ -18,7 +18,8 @@
 // goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
 // parts in play that physics, the UI and drawing read change at that moment too.
 // Every call into a script goes through the script guard (ScriptCall.h).
-// While an interstitial ad covers the game, frames pass without game time.
+// While an interstitial ad covers the game, frames pass without game time. At the end of
+// every frame the profile saves what changed in it.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -29,13 +30,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Time.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/SceneHost.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/Assets.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/core/EventLog.h"
 #include "platform/services/Input.h"
+#include "platform/services/Profile.h"
 #include "platform/services/Random.h"
-#include "platform/core/Time.h"
 
 namespace playroom {
 
@@ -49,7 +52,7 @@ struct EngineConfig {
   uint64_t seed = 1;
 };
 
-class Engine {
+class Engine final : public SceneHost {
  public:
   static constexpr double kFixedStep = 0.02;
   static constexpr int kMaxStepsPerFrame = 5;
@@ -67,9 +70,9 @@ class Engine {
   // the scripts' static state). A stop flag set meanwhile ends the check after the
   // scene being built (what was built comes back).
   std::vector<std::unique_ptr<Scene>> checkAllScenes(const std::atomic<bool>* stop = nullptr);
-  // The numbers of the scenes in a data folder, ascending; and one of them built the
+  // The numbers of the scenes in the data folders, ascending; and one of them built the
   // way checkAllScenes builds it (null when it has no file).
-  static std::vector<int> sceneNumbers(const std::filesystem::path& dataDir);
+  static std::vector<int> sceneNumbers(const EngineConfig& config);
   std::unique_ptr<Scene> checkScene(int number);
   // A scene built ahead, for the next load of its number to take instead of building it
   // again; a hash of its file's content as it was read, so that one changed since (even
@@ -99,40 +102,55 @@ class Engine {
   int builtAheadNumber() const;
   // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
   // A scene that cannot be loaded then is named on stderr and the current one stays.
-  void requestLoad(int number);
+  void requestLoad(int number) override;
   bool sceneExists(int number) const;
   // What a script says the pointer is on: the button that opens that scene (none: no
   // such button). A window decides from it what to build ahead (app/ScenePrefetcher).
   // Changes nothing of play and is not recorded; it lasts until the next load.
-  void setPointedScene(std::optional<int> number) { pointedScene_ = number; }
+  void setPointedScene(std::optional<int> number) override { pointedScene_ = number; }
   std::optional<int> pointedScene() const { return pointedScene_; }
   std::filesystem::path sceneFile(int number) const;
 
   void frame(double dt);
 
   Scene* scene() const { return scene_.get(); }
-  int activeSceneNumber() const;
-  Input& input() { return input_; }
-  const Time& time() const { return time_; }
-  Random& random() { return random_; }
+  int activeSceneNumber() const override;
+  Input& input() override { return input_; }
+  const Time& time() const override { return time_; }
+  Random& random() override { return random_; }
   EventLog& events() { return events_; }
   const Assets& assets() const { return assets_; }
-  const ScriptRegistry& registry() const { return registry_; }
+  const ScriptRegistry& registry() const override { return registry_; }
   const EngineConfig& config() const { return config_; }
   AudioDevice& audio() { return audio_; }
-  UISystem& ui() { return *ui_; }
+  UISystem& ui() override { return *ui_; }
 
   // The advertising calls of the games; recorded, then passed to the client.
-  void removeBannerAds();
-  void requestInterstitialAd();
+  void removeBannerAds() override;
+  void requestInterstitialAd() override;
   AdsClient& adsClient() { return ads_; }
   const AdsClient& adsClient() const { return ads_; }
 
-  void playSound(const std::string& objectPath, const std::string& clip, float volume);
-  void recordParticles(const std::string& objectPath);
+  void playSound(const std::string& objectPath, const std::string& clip, float volume) override;
+  void recordParticles(const std::string& objectPath) override;
 
-  void quit();
+  void quit() override;
   bool quitRequested() const { return quit_; }
+  // A quit from the child's side (escape on the menu, the window's close): with the
+  // child lock on, the grown-ups' gate is asked for instead (on the menu, which is loaded
+  // for it), else the game quits.
+  void quitUnlessLocked() override;
+  // The gate was asked for and not yet shown; the menu takes the request.
+  bool takeGateRequest() override;
+
+  // The kept settings and progress (Profile.h). The engine's own keeps them in memory
+  // only; the app may give one that keeps them (it must outlive the engine).
+  Profile& profile() override { return *profile_; }
+  const Profile& profile() const { return *profile_; }
+  void setProfile(Profile& p) { profile_ = &p; }
+  // The active scene's game was played to its end (Behaviour::recordFinish): counted
+  // once per load of the scene, whatever calls come after the first.
+  void recordFinish(std::optional<int> result) override;
 
   // Called when a scene that was requested during play cannot be loaded because it does
   // not exist; the default prints a line on stderr and keeps the current scene.
@@ -167,6 +185,10 @@ class Engine {
   std::map<std::string, std::optional<std::filesystem::path>, std::less<>> soundFiles_;
   double physicsDebt_ = 0;
   bool quit_ = false;
+  bool gateAsked_ = false;
+  uint64_t finishedSerial_ = 0;  // the scene whose finish was counted
+  Profile memoryProfile_;
+  Profile* profile_ = &memoryProfile_;
 };
 
 }  // namespace playroom
