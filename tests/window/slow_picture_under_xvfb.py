@@ -21,11 +21,13 @@ shutil.copytree(shipped, data)
 for name in os.listdir(os.path.join(data, "scenes")):
     if name.startswith("01_"):
         os.unlink(os.path.join(data, "scenes", name))
-# Thousands of stroked rectangles: seconds of SDL_image's rasteriser at the drawn size.
+# Thousands of big stroked rectangles, within the bounds a picture may hold
+# (SvgDocument.h): seconds of SDL_image's rasteriser at the drawn size.
 random.seed(1)
-rects = "".join('<rect x="%d" y="%d" width="%d" height="%d" fill="#%06x" stroke="#234" stroke-width="3"/>' % (
-    random.randrange(900), random.randrange(560), random.randrange(20, 300), random.randrange(20, 200),
-    random.randrange(1 << 24)) for _ in range(12000))
+colors = ["red", "gold", "teal", "navy", "plum", "tan", "pink", "lime", "cyan", "olive"]
+rects = "".join('<rect x="%d" y="%d" width="%d" height="%d" fill="%s" stroke="navy" stroke-width="9"/>' % (
+    random.randrange(500), random.randrange(300), random.randrange(100, 500), random.randrange(100, 340),
+    random.choice(colors)) for _ in range(4900))
 with open(os.path.join(data, "art", "slow.svg"), "w") as f:
     f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 640">%s</svg>' % rects)
 with open(os.path.join(data, "scenes", "01_slow.json"), "w") as f:
