@@ -122,9 +122,10 @@ void ScenePrefetcher::loadBegins(Engine& game, int scene, render::SceneRenderer&
     next_.reset();
   }
   step(game);  // a build finished just now is still taken
-  if (held_ && held_->scene == scene && held_->pieces) target.adoptPrepared(*held_->pieces);
+  // The backdrop first: it paints on the workers while the pieces become textures here.
   if (auto it = looks_.find(scene); it != looks_.end())
     for (const auto& look : it->second) target.paintAhead(*look);  // those kept are not painted again
+  if (held_ && held_->scene == scene && held_->pieces) target.adoptPrepared(*held_->pieces);
   held_.reset();
   wanted_.reset();
 }

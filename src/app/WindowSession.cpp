@@ -230,16 +230,18 @@ bool WindowSession::playFrame() {
       traceStartup(("frames drawn " + std::to_string(framesDrawn_)).c_str());
     }
   }
-  prefetch();
   // A tap's wait, from outside: the first frame of each scene, the menu's included.
+  bool switched = false;
   if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
-    bool switched = shownSerial_ != 0;
+    switched = shownSerial_ != 0;
     shownSerial_ = shown->serial();
     traceStartup("scene shown");
-    // Once the new scene is on screen: the old one's pieces and what was built ahead for
-    // it were freed, and would stay with the process, lap after lap of games.
-    if (switched) releaseFreedMemory();
   }
+  // After the frame is on screen, so that none of it counts in a tap's wait.
+  prefetch();
+  // The old scene's pieces and what was built ahead for the new one were freed, and
+  // would stay with the process, lap after lap of games.
+  if (switched) releaseFreedMemory();
   traceAds();
   if (first_) {
     if (!firstShown_) traceStartup("first frame shown");
