@@ -69,6 +69,39 @@ bool DrawList::clipSafe(const DrawCall& c, float s) {
   return static_cast<int>(c.dst.w * s) == tw && static_cast<int>(c.dst.h * s) == th;
 }
 
+namespace {
+// A copy whose destination is far bigger than the output (a picture under a camera
+// zoomed right in): SDL's software renderer would make a scratch surface of the whole
+// destination, terabytes of it. Only the part on the output is copied, from the part of
+// the texture that lands there (in whole texels, the destination moved to match), or
+// nothing when none of it shows. False when the copy is of a usual size.
+constexpr float kHugeCopy = 4;  // times the output's side
+bool tooBig(SDL_Renderer* sdl, const SDL_FRect& dst, float& outW, float& outH) {
+  int w = 0, h = 0;
+  float sx = 1, sy = 1;
+  if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  SDL_RenderGetScale(sdl, &sx, &sy);
+  outW = w / sx;
+  outH = h / sy;
+  return std::fabs(dst.w) > kHugeCopy * outW || std::fabs(dst.h) > kHugeCopy * outH;
+}
+
+void copyVisiblePart(SDL_Renderer* sdl, SDL_Texture* t, const SDL_FRect& dst, float outW, float outH) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
+  float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+  float x1 = std::min(dst.x + dst.w, outW), y1 = std::min(dst.y + dst.h, outH);
+  if (!(x1 > x0) || !(y1 > y0)) return;
+  int sx0 = static_cast<int>(std::floor((x0 - dst.x) / dst.w * tw)), sx1 = static_cast<int>(std::ceil((x1 - dst.x) / dst.w * tw));
+  int sy0 = static_cast<int>(std::floor((y0 - dst.y) / dst.h * th)), sy1 = static_cast<int>(std::ceil((y1 - dst.y) / dst.h * th));
+  sx0 = std::clamp(sx0, 0, tw - 1), sy0 = std::clamp(sy0, 0, th - 1);
+  sx1 = std::clamp(sx1, sx0 + 1, tw), sy1 = std::clamp(sy1, sy0 + 1, th);
+  SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  SDL_FRect part{dst.x + dst.w * sx0 / tw, dst.y + dst.h * sy0 / th, dst.w * src.w / tw, dst.h * src.h / th};
+  SDL_RenderCopyF(sdl, t, &src, &part);
+}
+}  // namespace
+
 void DrawList::drawCall(SDL_Renderer* sdl, const DrawCall& c, bool software) {
   if (!c.texture) {
     // An opaque fill gives the same pixels blended or not; SDL's software renderer fills
@@ -89,6 +122,12 @@ void DrawList::drawCall(SDL_Renderer* sdl, const DrawCall& c, bool software) {
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   // The plain copy when nothing turns: the software renderer's turning copy goes
   // through a scratch surface even at 0 degrees, several times slower.
+  float outW = 0, outH = 0;
+  if (tooBig(sdl, c.dst, outW, outH)) {
+    // Turned or mirrored, it is not drawn at all: its scratch surface cannot be cut.
+    if (c.angle == 0 && c.flip == 0) copyVisiblePart(sdl, c.texture, c.dst, outW, outH);
+    return;
+  }
   if (c.angle == 0 && c.flip == 0) {
     if (!software || c.blend != SDL_BLENDMODE_BLEND || !drawSplit(sdl, c.texture, c.core, c.dst, c.color))
       SDL_RenderCopyF(sdl, c.texture, nullptr, &c.dst);
