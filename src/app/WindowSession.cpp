@@ -275,12 +275,12 @@ void WindowSession::prefetch() {
       if (window_.sceneRenderer()) prefetcher_->loadBegins(engine_, scene, *window_.sceneRenderer());
     };
   }
-#endif
-  if (!prefetcher_ || !window_.sceneRenderer()) return;
+  if (!window_.sceneRenderer()) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0 &&
       prefetcher_->afterFrame(engine_, w, h))
     releaseFreedMemory();  // what a build ahead used meanwhile, or made for a hover now over
+#endif
 }
 
 bool WindowSession::waitWhileHidden() {

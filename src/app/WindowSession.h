@@ -12,7 +12,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/base/FrameClock.h"
 #include "app/BackgroundSceneCheck.h"
+#ifndef __EMSCRIPTEN__
 #include "app/ScenePrefetcher.h"
+#endif
 #include "platform/window/GameWindow.h"
 
 namespace playroom {
@@ -60,7 +62,9 @@ class WindowSession {
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
+#ifndef __EMSCRIPTEN__  // the page has no threads for it
   std::unique_ptr<ScenePrefetcher> prefetcher_;  // made at the first frame played
+#endif
   FrameClock clock_;
   bool first_ = true;
   bool firstShown_ = false;    // the first frame was drawn ahead and shown as the window opened
