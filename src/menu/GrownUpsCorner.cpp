@@ -37,6 +37,9 @@ std::string GrownUpsCorner::starsText(int stars) {
 }
 
 void GrownUpsCorner::start() {
+  // A page has nothing to quit to: no button that would do nothing.
+  if (!engine().canQuit() && cornerPanel)
+    if (GameObject* quitButton = cornerPanel->find("Quit")) quitButton->setActive(false);
   showStars();
   showSettings();
 }

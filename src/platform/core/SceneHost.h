@@ -35,6 +35,8 @@ class SceneHost {
   virtual void removeBannerAds() = 0;
   virtual void requestInterstitialAd() = 0;
   virtual void quit() = 0;
+  // False where there is nothing to quit to (a page): quit() then does nothing.
+  virtual bool canQuit() const = 0;
   // A quit from the child's side: with the child lock on, the grown-ups' gate instead.
   virtual void quitUnlessLocked() = 0;
   // Whether the gate was asked for since the last call.

@@ -138,6 +138,7 @@ class Engine final : public SceneHost {
   void recordParticles(const std::string& objectPath) override;
 
   void quit() override;
+  bool canQuit() const override { return config_.canQuit; }
   bool quitRequested() const { return quit_; }
   // A quit from the child's side (escape on the menu, the window's close): with the
   // child lock on, the grown-ups' gate is asked for instead (on the menu, which is loaded
