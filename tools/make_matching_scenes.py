@@ -128,7 +128,9 @@ def scene(title_text, hint, script, puzzles, stars, done_text, backdrop_hills=No
                 "kidsChill": "Cheer",
                 "puzzleGO": "Puzzles",
                 "completedPanel": "CompletedPanel",
-            }}},
+            }},
+                # A piece let go on a place it does not fit: a soft "not there".
+                "children": [{"name": "WrongTry", "sound": {"clip": "effects/wrong_try.wav"}}]},
             completed_panel(script, stars, done_text),
             # Last, so that it stays on top of the panel and can always be pressed.
             {"prefab": "home_button", "button": {"size": [1.4, 1.4], "onClick": [

@@ -89,12 +89,22 @@ def keyboard():
                 "button": {"size": [1.4, 1.15]},
                 "children": [{"name": "Text", "label": {"text": ch, "size": 0.76, "bold": True, "color": "#2b2d42"}}],
             })
+    # The hint (the key to press next glows over it, with a chime) and the soft sound of
+    # a wrong letter; the letter keyboard finds them by name. The hint comes after the
+    # keys so that it is drawn over them; it lets taps through to the key under it.
+    hint = {
+        "name": "Hint",
+        "active": False,
+        "image": {"picture": "shape:rounded", "size": [1.5, 1.25], "fill": "#ff9e1b", "color": [1, 1, 1, 0.25], "raycastTarget": False},
+        "sound": {"clip": "effects/hint.wav"},
+    }
+    wrong = {"name": "WrongTry", "sound": {"clip": "effects/wrong_try.wav"}}
     return {
         "name": "Keyboard",
         "canvas": {},
         "pos": [0, -3.25],
         "image": {"picture": "shape:rounded", "size": [15.2, 3.75], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
-        "children": keys,
+        "children": keys + [hint, wrong],
     }
 
 

@@ -38,7 +38,8 @@ TEST_P(PanelLayout, PanelsLeaveTheKeyboardFree) {
   const Scene& scene = *play.engine().scene();
   std::vector<Box> keys;
   if (const GameObject* kb = scene.find("Keyboard"))
-    for (const GameObject* k : kb->children()) imagesUnder(*k, keys);
+    for (const GameObject* k : kb->children())
+      if (k->name().rfind("Key_", 0) == 0) imagesUnder(*k, keys);
   ASSERT_EQ(keys.size(), 26u);
   std::vector<Box> panels;
   for (const char* name : {"StartPanel", "GameOverPanel"})
