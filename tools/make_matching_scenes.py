@@ -257,15 +257,17 @@ HOME_ROUNDS = [
 ]
 
 
-# An animal at home stands in front of its door, low on the home's picture.
+# An animal at home stands in front of its door, low on the home's picture; in a home
+# that is a picture card (the desert), in the middle of the card, so it stays inside it.
 HOME_DOOR = (0, -0.55)
+HOME_SNAP = {"Camel": (0, 0)}
 
 
 def match_all_scene():
     puzzles = match_all_puzzles(
         HOME_ROUNDS,
         lambda k: (sprite("emoji:" + HOMES[k][0], 2.2, 5), circle(1.05)),
-        lambda k: (sprite(HOMES[k][1], 2.9, 2), circle(1.35), HOME_DOOR),
+        lambda k: (sprite(HOMES[k][1], 2.9, 2), circle(1.35), HOME_SNAP.get(k, HOME_DOOR)),
         "smoothstep")
     return scene("Match All", "Take every animal home!", "GameManager13", puzzles, "🏡🐾🏡", "Everyone is home!")
 

@@ -102,8 +102,9 @@ def keyboard():
     return {
         "name": "Keyboard",
         "canvas": {},
-        "pos": [0, -3.25],
-        "image": {"picture": "shape:rounded", "size": [15.2, 3.75], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
+        # The tray ends on the frame's bottom edge: -3.2 - 3.6 / 2 = -5.0.
+        "pos": [0, -3.2],
+        "image": {"picture": "shape:rounded", "size": [15.2, 3.6], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
         "children": keys + [hint, wrong],
     }
 
@@ -119,7 +120,7 @@ def home_button():
     }
 
 
-# Panels stay above the on-screen keyboard (its top is at UI y -1.375), so that a child
+# Panels stay above the on-screen keyboard (its top is at UI y -1.4), so that a child
 # who only touches can type while a panel shows: the dimmed part covers the screen from
 # PANEL_BOTTOM up, and the card's content is lifted by PANEL_LIFT from the frame's center.
 PANEL_BOTTOM = -1.3
