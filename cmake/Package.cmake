@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack: a Debian package of what cmake --install lays out. Its library dependencies
-# come from dpkg-shlibdeps; the fonts are opened by file, so they are named here.
+# (SDL2 and its image, font and sound libraries, fontconfig, Box2D), with the least
+# versions that the symbols the binary uses need, come from dpkg-shlibdeps; the fonts are
+# opened by file, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME playroom)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,9 +18,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL_image, SDL_ttf, SDL_mixer and fontconfig are opened by name while the game runs,
-# not linked, so dpkg-shlibdeps cannot see them either.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-noto-color-emoji, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libfontconfig1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-noto-color-emoji")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom {
 

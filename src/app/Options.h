@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

@@ -3,7 +3,7 @@
 // The browser build's run: the page's canvas is the window and the browser calls each
 // frame (a loop of our own would freeze the tab).
 #include "app/Options.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace playroom {
 // Opens the game on the page's canvas and hands the frames to the browser. Returns at

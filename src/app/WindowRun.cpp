@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "app/WindowSession.h"
-#include "platform/core/StopSignals.h"
+#include "platform/base/StopSignals.h"
 #include "platform/window/FrameWait.h"
 
 namespace playroom {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "app/Options.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace playroom {
 // Plays in a real window until the game quits or the window closes; with a script, the

@@ -276,7 +276,7 @@ void WindowSession::traceAds() {
   // The ads' pacing as seen from outside (the window test of it reads these lines).
   if (houseAds_.coversGame() != adShown_) {
     adShown_ = !adShown_;
-    if (adShown_) traceStartup("interstitial shown");
+    traceStartup(adShown_ ? "interstitial shown" : "interstitial closed");
   }
   for (; droppedSeen_ < houseAds_.droppedRequests().size(); ++droppedSeen_) traceStartup("interstitial dropped");
 }

@@ -75,8 +75,8 @@ class WindowSession {
 // PLAYROOM_STARTUP_TRACE=1 prints when each start-up step ends, for tuning start-up; then
 // "scene shown" at each scene's first frame (after "switch: load begins", "switch: scene
 // loaded", "switch: first frame played" and "switch: pieces made" for a load in play),
-// "interstitial shown" and "interstitial dropped" (a request the ads' pacing turned
-// down), and in play once a second "frames drawn N", the frames that drew something
+// "interstitial shown", "interstitial closed" and "interstitial dropped" (a request the
+// ads' pacing turned down), and in play once a second "frames drawn N", the frames that drew something
 // since the start (for the cost of one).
 void traceStartup(const char* step);
 bool tracingStartup();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "coloring/ZoomPan.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
 #include "platform/core/Scene.h"
@@ -16,7 +16,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 

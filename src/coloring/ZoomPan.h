@@ -15,8 +15,8 @@
 // Hooks: start stores the start position and wires the zoom button; update pans and
 // decides, when the first finger touches down, whether this touch began on the UI.
 #include "platform/core/Behaviour.h"
-#include "platform/core/ScreenSpace.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

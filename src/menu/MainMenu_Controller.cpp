@@ -8,9 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/Input.h"
 #include "platform/core/MissingReference.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 

@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Input.h"
@@ -11,7 +11,7 @@
 #include "platform/parts/SoundSource.h"
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 

@@ -14,7 +14,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "typing/LetterHint.h"
 
 namespace playroom {

@@ -5,7 +5,7 @@
 
 #include "action/pooling/ObjectPooler.h"
 #include "action/pooling/ObjectPoolerSimple.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "support/TinyScene.h"
 

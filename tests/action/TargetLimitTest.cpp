@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "support/TinyScene.h"
 

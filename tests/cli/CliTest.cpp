@@ -144,13 +144,17 @@ TEST(Cli, AMissingStartSceneIsAnError) {
 }
 
 TEST(Cli, AGameNotBuiltYetSaysSoAndStaysOnTheMenu) {
-  // A data folder with the menu alone, so the test holds whichever games exist.
+  // An install whose data holds the menu alone, so the test holds whichever games
+  // exist (a --data folder would take the missing game from the shipped data).
   TempDir t;
-  std::filesystem::create_directories(t.path() / "data" / "scenes");
-  std::filesystem::copy_file(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes" / "00_menu.json",
-                             t.path() / "data" / "scenes" / "00_menu.json");
+  auto binary = t.path() / "prefix" / "bin" / "playroom";
+  auto scenes = t.path() / "prefix" / "share" / "playroom" / "scenes";
+  std::filesystem::create_directories(binary.parent_path());
+  std::filesystem::create_directories(scenes);
+  std::filesystem::copy_file(PLAYROOM_BINARY, binary);
+  std::filesystem::copy_file(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes" / "00_menu.json", scenes / "00_menu.json");
   auto script = t.write("s.txt", "click Games/Game15\ndump\n");
-  Result r = runPlayroom("--headless --data " + (t.path() / "data").string() + " --script " + script.string());
+  Result r = runCommand(binary.string() + " --headless --script " + script.string() + " 2>&1");
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("game 15 is not built yet"), std::string::npos) << r.out;
   auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));

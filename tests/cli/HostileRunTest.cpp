@@ -87,6 +87,49 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ShotIntoAMissingFolder", "", "shot TMP/missing/x.png\ndump\n", "script:1: cannot write"}),
     [](const auto& info) { return info.param.name; });
 
+// A shot that cannot be written says so once: the path once, and this failure's reason
+// only (no error left over from the audio device, which finds none here).
+TEST(HostileScripts, AFailedShotSaysWhatFailedOnce) {
+  TempDir t;
+  fs::create_directories(t.path() / "taken.png");
+  auto file = t.write("s.txt", "frames 1\nshot " + (t.path() / "taken.png").string() + "\n");
+  Result r = runPlayroom("--headless --script " + file.string(), "SDL_AUDIODRIVER=none");
+  EXPECT_EQ(r.code, 2) << r.out;
+  std::string line = r.out.substr(r.out.find("script:2: cannot write"));
+  line = line.substr(0, line.find('\n'));
+  size_t first = line.find("taken.png");
+  ASSERT_NE(first, std::string::npos) << line;
+  EXPECT_EQ(line.find("taken.png", first + 1), std::string::npos) << line;
+  EXPECT_EQ(line.find("audio"), std::string::npos) << line;
+  EXPECT_GT(line.size(), std::string("script:2: cannot write ").size() + (t.path() / "taken.png").string().size() + 2)
+      << "with a reason: " << line;
+}
+
+// Pictures that cannot be drawn: each is named once on stderr and the frame is drawn
+// without it; nothing is kept of them (a leak-checking build fails the run otherwise).
+TEST(HostileScripts, BadArtIsNamedAndLeavesNothingBehind) {
+  TempDir t;
+  t.write("data/art/cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0cut", 33));
+  t.write("data/art/words.svg", "hello");
+  t.write("data/art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)");
+  t.write("data/art/cut.svg", R"(<svg viewBox="0 0 10 10"><path d="M0 0 L)");
+  std::string objects = R"({"name": "Main Camera", "camera": {}})";
+  int i = 0;
+  for (const char* art : {"cut.png", "words.svg", "sizeless.svg", "cut.svg", "words.svg"})
+    objects += R"(, {"name": "O)" + std::to_string(i) + R"(", "pos": [)" + std::to_string(i++ * 2 - 4) +
+               R"(, 0], "sprite": {"picture": "file:art/)" + art + R"(", "size": [1.5, 1.5]}})";
+  t.write("data/scenes/00_menu.json", R"({"objects": [)" + objects + "]}");
+  auto file = t.write("s.txt", "frames 1\nshot " + (t.path() / "x.png").string() + "\n");
+  Result r = runPlayroom("--headless --data " + (t.path() / "data").string() + " --script " + file.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(fs::exists(t.path() / "x.png"));
+  for (const char* art : {"cut.png", "words.svg", "sizeless.svg", "cut.svg"}) {
+    size_t at = r.out.find(art);
+    EXPECT_NE(at, std::string::npos) << art << ": " << r.out;
+    EXPECT_EQ(r.out.find(art, at + 1), std::string::npos) << art << " named once: " << r.out;
+  }
+}
+
 TEST(HostileScripts, OnlyARegularFileIsAScript) {
   TempDir t;
   ASSERT_EQ(mkfifo((t.path() / "pipe").c_str(), 0600), 0);

@@ -100,6 +100,29 @@ TEST_F(InstalledLayout, ANamedFolderTakesItsSoundsFromTheShippedData) {
   EXPECT_EQ(firstObject("--data " + dir("option").string()), "Speaker");
 }
 
+// A folder holding one changed scene: its prefab, its art and the menu come from the
+// shipped data; its own copy of a prefab comes before the shipped one.
+TEST_F(InstalledLayout, ANamedFolderTakesEveryFileItLacksFromTheShippedData) {
+  t_.write("prefix/share/playroom/prefabs/panel.json", R"({"name": "ShippedPanel"})");
+  t_.write("prefix/share/playroom/art/dot.svg", R"(<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="4"/></svg>)");
+  t_.write("prefix/share/playroom/scenes/03_game.json", R"({"objects": [{"name": "Old"}]})");
+  t_.write("option/scenes/03_game.json",
+           R"({"objects": [{"prefab": "panel"}, {"prefab": "button"}, {"name": "Dot", "sprite": {"picture": "file:art/dot.svg"}}]})");
+  auto objects = [&](const std::string& args) {
+    Output r = run(binary_, args + " --headless --scene 3 --script " + script_.string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string paths;
+    for (std::smatch m; std::regex_search(r.out, m, std::regex(R"("path":"([^"]*))")); r.out = m.suffix()) paths += m[1].str() + " ";
+    return paths;
+  };
+  t_.write("prefix/share/playroom/prefabs/button.json", R"({"name": "ShippedButton"})");
+  EXPECT_EQ(objects("--data " + dir("option").string()), "ShippedPanel ShippedButton Dot ");
+  t_.write("option/prefabs/button.json", R"({"name": "OwnButton"})");
+  EXPECT_EQ(objects("--data " + dir("option").string()), "ShippedPanel OwnButton Dot ");
+  // The menu, which the folder lacks, is the shipped one.
+  EXPECT_EQ(firstObject("--data " + dir("option").string()), "Shipped");
+}
+
 TEST_F(InstalledLayout, WithoutDataItSaysWhereItLooked) {
   if (fs::is_directory(fs::path(PLAYROOM_INSTALL_DATA_DIR) / "scenes")) GTEST_SKIP() << "installed here";
   fs::remove_all(dir("prefix/share"));

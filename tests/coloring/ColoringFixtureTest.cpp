@@ -11,7 +11,7 @@
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "support/TinyScene.h"
 
 namespace playroom::testing {

@@ -12,7 +12,7 @@
 #include "app/AllScripts.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneError.h"
 
 namespace fs = std::filesystem;

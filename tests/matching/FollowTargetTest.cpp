@@ -6,7 +6,7 @@
 #include <string>
 
 #include "matching/FollowTarget.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "support/TinyScene.h"
 

@@ -9,7 +9,7 @@
 #include "matching/FollowTarget.h"
 #include "matching/GameManager13.h"
 #include "matching/MatchingItem.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Camera.h"
 #include "platform/physics/Collider2D.h"

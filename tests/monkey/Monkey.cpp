@@ -12,9 +12,9 @@
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/parts/Button.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneLoader.h"
 

@@ -29,6 +29,14 @@ lintian --fail-on error "$deb" 2> >(grep -v "running with root privileges" >&2)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/unpacked"
+# The media libraries are linked, so dpkg-shlibdeps names each with the least version the
+# binary's symbols need: on an older system the package does not install, rather than
+# showing no pictures.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libfontconfig1; do
+  grep -Eq "(^|, )$lib \(>= [^)]+\)" <<<"$depends" || { echo "the package's Depends name no version of $lib"; exit 1; }
+done
 bin=$work/unpacked/usr/bin/playroom
 if strings -a "$bin" | grep -F -e "$root" -e "$build"; then
   echo "the packaged binary holds a path of this machine (above)"; exit 1

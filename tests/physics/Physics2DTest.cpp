@@ -12,7 +12,7 @@
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"

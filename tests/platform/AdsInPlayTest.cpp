@@ -6,12 +6,12 @@
 
 #include "app/AllScripts.h"
 #include "platform/ads/HouseAdsClient.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 namespace {

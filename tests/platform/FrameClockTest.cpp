@@ -2,7 +2,7 @@
 // Frame times from real time: stalls are capped, a pause is not played back.
 #include <gtest/gtest.h>
 
-#include "platform/core/FrameClock.h"
+#include "platform/base/FrameClock.h"
 
 namespace playroom::testing {
 namespace {

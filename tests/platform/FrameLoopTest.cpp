@@ -10,7 +10,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/MissingReference.h"
 #include "platform/core/Scene.h"
 #include "support/TinyScene.h"
@@ -208,9 +208,10 @@ TEST(FrameLoop, ARequestForAMissingSceneKeepsTheCurrentOne) {
   TinyScene t({kTwoProbes}, registerProbes);
   int missing = -1;
   t.engine().onMissingScene = [&](int n) { missing = n; };
-  t.engine().requestLoad(7);
+  // No scene 42 in the tiny data folder nor in the shipped one behind it.
+  t.engine().requestLoad(42);
   t.frames(1);
-  EXPECT_EQ(missing, 7);
+  EXPECT_EQ(missing, 42);
   EXPECT_EQ(t.engine().activeSceneNumber(), 0);
   EXPECT_NE(t.engine().scene()->find("A"), nullptr);
 }

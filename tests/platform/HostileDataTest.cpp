@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "app/AllScripts.h"
-#include "platform/core/Engine.h"
-#include "platform/core/PlainText.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/PlainText.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/scene/JsonValues.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Sprite.h"
 #include "support/TinyScene.h"

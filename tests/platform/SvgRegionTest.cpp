@@ -8,12 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ConvexPieces.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/ImageFiles.h"
 #include "platform/vector/SvgRegion.h"
 #include "support/LoadError.h"
 #include "support/TinyScene.h"
@@ -90,6 +91,14 @@ TEST(SvgRegion, RefusesWhatItWouldDrawWrong) {
       {"no box", R"(<svg xmlns="http://www.w3.org/2000/svg"><path id="r" d="M0 0 L10 0 L0 10 Z"/></svg>)", "viewBox"},
       {"not svg", "<html><path id=\"r\" d=\"M0 0 L1 0 L0 1 Z\"/></html>", "does not start with <svg>"},
       {"cut short", doc(R"(<path id="r" d="M0 0 L10 0 L0 10 Z)"), "not closed"},
+      // Values past any drawing: flattening them would overflow, a line that wide is
+      // never drawn.
+      {"far corner", doc(R"(<path id="r" d="M0 0 L1e308 0 L0 10 Z"/>)"), "coordinates must be from -1e+06 to 1e+06"},
+      {"far by relative steps", doc(R"(<path id="r" d="M0 0 l9e5 0 l9e5 0 l0 10 Z"/>)"), "coordinates must be from"},
+      {"far curve control", doc(R"(<path id="r" d="M0 0 C0 -1e300 10 0 10 10 Z"/>)"), "coordinates must be from"},
+      {"huge circle", doc(R"(<circle id="r" cx="50" cy="50" r="1e300"/>)"), "coordinates must be from"},
+      {"wide line", doc(R"(<path id="r" stroke-width="1e308" d="M0 0 L10 0 L0 10 Z"/>)"), "stroke-width must be a number in document units, from 0 to 100"},
+      {"huge box", R"(<svg viewBox="0 0 1e300 1e300"><path id="r" d="M0 0 L10 0 L0 10 Z"/></svg>)", "the document's box must lie within"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -97,6 +106,33 @@ TEST(SvgRegion, RefusesWhatItWouldDrawWrong) {
     EXPECT_FALSE(SvgRegion::make(k.svg, "r", &why));
     EXPECT_NE(why.find(k.error), std::string::npos) << why;
   }
+}
+
+// A picture that would keep the rasteriser busy for seconds is refused before it runs,
+// for regions and for drawing alike; the shipped art is far below the bounds.
+TEST(SvgRegion, BoundsThePictureWorkBeforeDrawing) {
+  std::string rects, points;
+  for (size_t i = 0; i <= SvgLimits::kElements; ++i) rects += R"(<rect x="1" y="1" width="2" height="2" stroke="#000"/>)";
+  for (size_t i = 0; i <= SvgLimits::kNumbers / 2; ++i) points += " " + std::to_string(i % 90) + "," + std::to_string(i % 70);
+  struct Case {
+    const char* name;
+    std::string svg;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"many elements", doc(rects + R"(<path id="r" d="M0 0 L10 0 L0 10 Z"/>)"), "elements, at most 5000"},
+      {"long polyline", doc(R"(<polygon id="r" points=")" + points + R"("/>)"), "numbers, at most 50000"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::string why;
+    EXPECT_FALSE(SvgRegion::make(k.svg, "r", &why));
+    EXPECT_NE(why.find(k.error), std::string::npos) << why;
+    why.clear();
+    EXPECT_EQ(render::rasteriseSvg(k.svg, 64, 64, &why), nullptr);
+    EXPECT_NE(why.find(k.error), std::string::npos) << why;
+  }
+  EXPECT_EQ(svgWorkProblem(doc(R"(<path id="r" d="M0 0 L10 0 L0 10 Z"/>)")), "");
 }
 
 TEST(SvgRegion, CoversOnlyItsOwnAreaWithRoomForItsLine) {

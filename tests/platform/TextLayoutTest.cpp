@@ -13,7 +13,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/ScreenSpace.h"
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
 #include "platform/parts/Canvas.h"

@@ -11,7 +11,7 @@
 
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/parts/Sprite.h"

@@ -13,7 +13,7 @@
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/parts/UIImage.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"

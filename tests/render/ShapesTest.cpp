@@ -106,6 +106,22 @@ TEST(Shapes, EdgesAreSmoothAndAreasRight) {
   }
 }
 
+// The star's pixels, as drawn by the test by angle of every sample (the game's star is
+// 256 px; the others catch a fold that only happens to agree at one size).
+TEST(Shapes, StarPixelsAreThoseOfItsTestByAngle) {
+  struct Case {
+    int side;
+    uint64_t fnv1a;
+  };
+  for (const Case& c : {Case{256, 0xd4dbefb0818fad40ull}, Case{255, 0x5e0e301be5b04f80ull}, Case{100, 0x25eefb670355641dull},
+                        Case{64, 0xb5438f9a9f62ef0bull}, Case{33, 0x69765de44baad922ull}}) {
+    std::vector<uint8_t> cov = shapeCoverage(Shape::Star, c.side, c.side);
+    uint64_t key = 14695981039346656037ull;
+    for (uint8_t v : cov) key = (key ^ v) * 1099511628211ull;
+    EXPECT_EQ(key, c.fnv1a) << c.side << " px";
+  }
+}
+
 TEST(Shapes, RoundedCornersStayRoundOnWideRects) {
   // A wide button: the corner radius follows the short side, the long edges stay full.
   const int w = 300, h = 60;

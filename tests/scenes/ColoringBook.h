@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing::coloring {

@@ -5,7 +5,7 @@
 #include "menu/MainMenu_Controller.h"
 #include "platform/parts/Button.h"
 #include "platform/core/Scene.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "support/ScenePlay.h"
 
 namespace playroom::testing {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "WordGames.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/parts/Sprite.h"
 #include "support/TinyScene.h"
 #include "typing/words/GameManager5.h"

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/ScreenSpace.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Backdrop.h"
 #include "platform/parts/Camera.h"

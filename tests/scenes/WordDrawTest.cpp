@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "support/TinyScene.h"
 #include "typing/WordTypingGame.h"
 

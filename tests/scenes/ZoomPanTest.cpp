@@ -20,7 +20,7 @@
 #include "platform/parts/Sprite.h"
 #include "platform/parts/UIImage.h"
 #include "platform/services/Input.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom::testing::coloring {
 namespace {

@@ -11,9 +11,13 @@
 
 namespace playroom::testing {
 
-ScenePlay::ScenePlay(int scene, uint64_t seed, std::string dataDir) {
+ScenePlay::ScenePlay(int scene, uint64_t seed, std::string dataDir) { start(scene, seed, dataDir, recording_); }
+
+ScenePlay::ScenePlay(int scene, AdsClient& ads) { start(scene, 1, PLAYROOM_DATA_DIR, ads); }
+
+void ScenePlay::start(int scene, uint64_t seed, const std::string& dataDir, AdsClient& ads) {
   registerAllScripts(registry_);
-  engine_ = std::make_unique<Engine>(registry_, EngineConfig{dataDir, PLAYROOM_GENERATED_DIR, seed}, ads_, audio_);
+  engine_ = std::make_unique<Engine>(registry_, EngineConfig{dataDir, PLAYROOM_GENERATED_DIR, seed}, ads, audio_);
   engine_->loadSceneNow(scene);
 }
 

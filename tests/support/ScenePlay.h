@@ -9,7 +9,7 @@
 
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/ScriptRegistry.h"
 
 namespace playroom::testing {
@@ -17,6 +17,8 @@ namespace playroom::testing {
 class ScenePlay {
  public:
   explicit ScenePlay(int scene, uint64_t seed = 1, std::string dataDir = PLAYROOM_DATA_DIR);
+  // With another ads client than the recording one (the house ads, to play their pacing).
+  ScenePlay(int scene, AdsClient& ads);
   // Runs script lines; returns the exit code of the run. Dumps are appended to dumps.
   int run(const std::string& script);
   // Runs the script and returns its last dump (the script should end with "dump").
@@ -35,9 +37,11 @@ class ScenePlay {
 
  private:
   ScriptRegistry registry_;
-  RecordingAdsClient ads_;
+  RecordingAdsClient recording_;
   SilentAudio audio_;
   std::unique_ptr<Engine> engine_;
+
+  void start(int scene, uint64_t seed, const std::string& dataDir, AdsClient& ads);
 };
 
 }  // namespace playroom::testing

@@ -9,7 +9,7 @@
 
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/ScriptRegistry.h"
 
 namespace playroom::testing {

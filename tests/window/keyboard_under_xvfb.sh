@@ -11,20 +11,24 @@ source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 printf '<Multi_key> <a> <a> : "x"\n' > "$work/Compose"
+typed() { sed -n 's/^startup .* ms  typed //p' "$work/trace" | tr -d '\n'; }
+typed_abc() { [ "$(typed)" = abc ]; }
+visible_window() { window=$(DISPLAY=$display xdotool search --onlyvisible --pid $game 2>/dev/null | head -1) && [ -n "$window" ]; }
 for compose in default user; do
   if [ $compose = user ]; then export XCOMPOSEFILE="$work/Compose"; else unset XCOMPOSEFILE; fi
   DISPLAY=$display SDL_AUDIODRIVER=dummy LANG=C.UTF-8 PLAYROOM_STARTUP_TRACE=1 \
     "$bin" --scene 1 --window 1280x800 2> "$work/trace" &
   game=$!
-  window=$(DISPLAY=$display timeout 10 xdotool search --sync --pid $game | head -1)
-  [ -n "$window" ] || { echo "no Playroom window appeared"; exit 1; }
-  sleep 1
-  DISPLAY=$display xdotool windowfocus --sync "$window" type --delay 150 abc
-  sleep 0.5
+  # Playing: the window is mapped and the game reads its events.
+  wait_until 120 "first frame shown" trace_has "$work/trace" "first frame shown" || { cat "$work/trace"; exit 1; }
+  wait_until 60 "visible Playroom window" visible_window || exit 1
+  DISPLAY=$display timeout 60 xdotool windowfocus --sync "$window" type --delay 150 abc
+  # Until the game has handled every key (its trace names what each frame typed).
+  if ! wait_until 120 "abc typed in the game" typed_abc; then
+    echo "compose table $compose: xdotool typed abc, the game got '$(typed)'"; cat "$work/trace"; exit 1
+  fi
   kill $game
   wait $game 2>/dev/null || true
   game=
-  typed=$(sed -n 's/^startup .* ms  typed //p' "$work/trace" | tr -d '\n')
-  [ "$typed" = abc ] || { echo "compose table $compose: xdotool typed abc, the game got '$typed'"; cat "$work/trace"; exit 1; }
-  echo "compose table $compose: xdotool typed abc, the game got $typed"
+  echo "compose table $compose: xdotool typed abc, the game got $(typed)"
 done

@@ -1,12 +1,34 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: starts a virtual X display in $display, stopped on exit
 # together with the process in $game (if any). $xvfb_screen sets the screen (WxHxDEPTH).
+# wait_until waits for a condition, never for a fixed time.
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (tools/setup.sh)"; exit 1; }
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds; after SECONDS (a
+# generous bound: a busy machine or a sanitizer build is slow) says what never came and
+# fails. A game that has exited ($game set) ends the wait at once.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    if [ -n "${game:-}" ] && ! kill -0 "$game" 2>/dev/null; then
+      echo "playroom exited while waiting for $what"; return 1
+    fi
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb exited while waiting for $what"; return 1; }
+    [ $SECONDS -lt $end ] || { echo "no $what after ${limit} s"; return 1; }
+    sleep 0.1  # the poll's pace, not the condition
+  done
+}
+# trace_has FILE LINE: the game's trace (PLAYROOM_STARTUP_TRACE=1 on stderr) holds LINE.
+trace_has() { grep -q -- "ms  $2\$" "$1"; }
+
 display=:$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 400)); done
 Xvfb "$display" -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# The server listens once its socket is there.
+wait_until 60 "X display $display" test -e "/tmp/.X11-unix/X${display#:}" || exit 1
 unset SDL_VIDEODRIVER  # a real window, whatever the caller uses

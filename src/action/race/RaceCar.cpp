@@ -8,7 +8,7 @@
 namespace playroom {
 
 void RaceCar::carFields(FieldVisitor& f) {
-  f("speed", speed);
+  f("speed", speed, Range{0, 100000});
   f("backWheel", backWheel);
   f("movement", movement);
 }

@@ -4,8 +4,8 @@
 // and no SDL here. Positions and sizes are in UI units (16 x 10 frame, center 0, y up).
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

@@ -2,6 +2,8 @@
 #include "platform/ads/HouseAdsClient.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace playroom {
@@ -15,7 +17,22 @@ std::vector<AdPromo> HouseAdsClient::defaultPromos() {
           {"Coloring", "\xF0\x9F\x8E\xA8", 14}};      // palette
 }
 
-HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos()) {}
+HouseAdsClient::Pacing HouseAdsClient::pacingOfThisRun() {
+  Pacing pacing;
+  const char* test = std::getenv("PLAYROOM_TEST_ADS_PACING");
+  if (!test) return pacing;
+  double quiet = 0, between = 0;
+  char end = 0;
+  if (std::sscanf(test, "%lf,%lf%c", &quiet, &between, &end) == 2 && quiet >= 0 && between >= 0) {
+    pacing.quietAfterLaunch = quiet;
+    pacing.betweenInterstitials = between;
+  } else {
+    std::fprintf(stderr, "playroom: PLAYROOM_TEST_ADS_PACING is not QUIET,BETWEEN in seconds; the ads keep their pacing\n");
+  }
+  return pacing;
+}
+
+HouseAdsClient::HouseAdsClient() : HouseAdsClient(defaultPromos(), pacingOfThisRun()) {}
 
 HouseAdsClient::HouseAdsClient(std::vector<AdPromo> promos) : HouseAdsClient(std::move(promos), Pacing{}) {}
 

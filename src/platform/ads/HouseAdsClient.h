@@ -34,6 +34,10 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
     double quietAfterLaunch = 120;
     double betweenInterstitials = 180;
   };
+  // The pacing of a client made without one: the above, unless the test-only variable
+  // PLAYROOM_TEST_ADS_PACING=QUIET,BETWEEN (seconds) shortens it, so that the real-window
+  // test of the pacing lasts seconds, not minutes. Never set for play.
+  static Pacing pacingOfThisRun();
 
   HouseAdsClient();
   explicit HouseAdsClient(std::vector<AdPromo> promos);

@@ -9,16 +9,14 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/audio/MixerLibrary.h"
-
 namespace playroom {
 
 MixerAudio::~MixerAudio() {
   if (open_) {
-    mix_->haltChannel(-1);
+    Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
-      if (chunk) mix_->freeChunk(chunk);
-    mix_->closeAudio();
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
   }
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -26,12 +24,6 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::open() {
   if (tried_) return open_;
   tried_ = true;
-  std::string why;
-  const MixerLibrary* mix = mixerLibrary(&why);
-  if (!mix) {
-    std::fprintf(stderr, "playroom: no sound: %s\n", why.c_str());
-    return false;
-  }
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "playroom: no sound: %s\n", SDL_GetError());
@@ -40,12 +32,11 @@ bool MixerAudio::open() {
     startedAudio_ = true;
   }
   // A small buffer keeps the sound of a tap close to the tap.
-  if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
     std::fprintf(stderr, "playroom: no sound: %s\n", SDL_GetError());
     return false;
   }
-  mix->allocateChannels(kChannels);
-  mix_ = mix;
+  Mix_AllocateChannels(kChannels);
   open_ = true;
   return true;
 }
@@ -54,7 +45,7 @@ void MixerAudio::play(const std::string& clipFile, float volume) {
   if (!open()) return;
   auto it = chunks_.find(clipFile);
   if (it == chunks_.end()) {
-    Mix_Chunk* c = mix_->loadWavRw(SDL_RWFromFile(clipFile.c_str(), "rb"), 1);
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(clipFile.c_str(), "rb"), 1);
     if (!c) std::fprintf(stderr, "playroom: cannot read sound %s: %s\n", clipFile.c_str(), SDL_GetError());
     it = chunks_.emplace(clipFile, c).first;
   }
@@ -62,10 +53,10 @@ void MixerAudio::play(const std::string& clipFile, float volume) {
   // The volume goes on a free channel before the sound starts there, so no first
   // samples sound at another clip's volume.
   int channel = 0;
-  while (channel < kChannels && mix_->playing(channel)) ++channel;
+  while (channel < kChannels && Mix_Playing(channel)) ++channel;
   if (channel == kChannels) return;  // every channel busy: this sound is skipped
-  mix_->volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  mix_->playChannelTimed(channel, it->second, 0, -1);
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_PlayChannelTimed(channel, it->second, 0, -1);
 }
 
 }  // namespace playroom

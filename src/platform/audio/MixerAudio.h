@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound through SDL_mixer, opened with the device on open() or the first sound. A
-// machine without a device, or without the library, stays silent and nothing fails.
+// machine without a device stays silent and nothing fails.
 // Each clip file is read once and kept.
 #include <map>
 #include <string>
@@ -11,8 +11,6 @@
 struct Mix_Chunk;
 
 namespace playroom {
-
-struct MixerLibrary;
 
 class MixerAudio final : public AudioDevice {
  public:
@@ -29,7 +27,6 @@ class MixerAudio final : public AudioDevice {
   void play(const std::string& clipFile, float volume) override;
 
  private:
-  const MixerLibrary* mix_ = nullptr;  // set once the device is open
   bool tried_ = false, open_ = false, startedAudio_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: the file could not be read
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/Behaviour.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneHost.h"
 
 namespace playroom {
 
 Scene& Behaviour::scene() const { return gameObject().scene(); }
-Engine& Behaviour::engine() const { return scene().engine(); }
+SceneHost& Behaviour::engine() const { return scene().engine(); }
 Input& Behaviour::input() const { return engine().input(); }
 Random& Behaviour::random() const { return engine().random(); }
 double Behaviour::time() const { return engine().time().now(); }

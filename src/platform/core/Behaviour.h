@@ -39,6 +39,7 @@ enum class Hook;
 class Input;
 class Random;
 class Scene;
+class SceneHost;
 
 class Behaviour : public Component {
  public:
@@ -60,8 +61,8 @@ class Behaviour : public Component {
   bool switchedOff() const { return switchedOff_; }
 
  protected:
-  // Services of the running scene.
-  Engine& engine() const;
+  // Services of the running scene; engine() is the engine as scripts reach it.
+  SceneHost& engine() const;
   Scene& scene() const;
   Input& input() const;
   Random& random() const;

@@ -15,9 +15,34 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom {
+
+// The numbers a setting may take, both ends included. Values that reach the physics
+// engine, the camera or drawing are bounded by the loader, since the engine asserts
+// (and the renderer asks for memory) on sizes far beyond any scene's.
+struct Range {
+  float lo, hi;
+  bool holds(float v) const { return v >= lo && v <= hi; }  // false for NaN
+  bool holds(Vec2 v) const { return holds(v.x) && holds(v.y); }
+  bool holds(Vec3 v) const { return holds(v.x) && holds(v.y) && holds(v.z); }
+  std::string why(float v) const { return bounds() + ", got " + formatDecimal(v); }
+  std::string why(Vec2 v) const { return bounds() + ", got [" + formatDecimal(v.x) + ", " + formatDecimal(v.y) + "]"; }
+  std::string why(Vec3 v) const {
+    return bounds() + ", got [" + formatDecimal(v.x) + ", " + formatDecimal(v.y) + ", " + formatDecimal(v.z) + "]";
+  }
+  std::string bounds() const { return "must be from " + formatDecimal(lo) + " to " + formatDecimal(hi); }
+};
+
+// The bounds shared by every part: the world's reach in world units (the race track is
+// under 300 long), the size of one thing in it, and a rate or strength that has a sign.
+namespace limits {
+inline constexpr Range kPlace{-100000, 100000};  // positions, in world units
+inline constexpr Range kSpan{-10000, 10000};     // offsets, corners and anchors from an object
+inline constexpr Range kSize{0, 10000};          // sizes and radii
+}  // namespace limits
 
 // A field that refers to an object, or to a part (or script) attached to one. An object
 // may carry several parts of one kind (a car's front and back wheel joints); index says
@@ -203,6 +228,12 @@ class FieldVisitor {
 
   template <class T>
   void operator()(const char* name, T& v) { value(name, v); }
+  // A number (or each coordinate of a point) checked against a range.
+  template <class T>
+  void operator()(const char* name, T& v, Range r) {
+    value(name, v);
+    if (!r.holds(v)) check(name, false, r.why(v));
+  }
   template <class T>
   void operator()(const char* name, T*& p) {
     detail::TypedRef<T> slot(p);

@@ -5,8 +5,6 @@
 #include <atomic>
 
 #include "platform/core/ScriptCall.h"
-#include "platform/parts/Camera.h"
-#include "platform/physics/Physics2D.h"
 
 namespace playroom {
 
@@ -14,11 +12,10 @@ namespace {
 std::atomic<uint64_t> scenesMade{0};  // scenes may be built on the start-up thread
 }
 
-Scene::Scene(Engine& engine, int number, std::string file)
+Scene::Scene(SceneHost& engine, int number, std::string file)
     : engine_(&engine),
       number_(number),
       file_(std::move(file)),
-      physics_(std::make_unique<Physics2D>(*this)),
       serial_(++scenesMade) {}
 
 Scene::~Scene() {
@@ -194,11 +191,6 @@ std::vector<GameObject*> Scene::findActiveWithTag(std::string_view tag) const {
   // Play order is unique per object, and follows scene order within one settle.
   std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return a->playOrder_ < b->playOrder_; });
   return out;
-}
-
-Camera* Scene::mainCamera() const {
-  auto cameras = inPlay<Camera>();
-  return cameras.empty() ? nullptr : cameras[0];
 }
 
 GameObject& Scene::copyTree(const GameObject& src, GameObject* parent,

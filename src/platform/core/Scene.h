@@ -22,16 +22,17 @@ namespace playroom {
 
 class Behaviour;
 class Camera;
-class Engine;
 class Physics2D;
+class SceneHost;
 
 class Scene {
  public:
-  Scene(Engine& engine, int number, std::string file);
+  Scene(SceneHost& engine, int number, std::string file);
   ~Scene();
   Scene(const Scene&) = delete;
 
-  Engine& engine() const { return *engine_; }
+  // The engine that plays the scene, as its scripts and parts reach it.
+  SceneHost& engine() const { return *engine_; }
   int number() const { return number_; }
   const std::string& file() const { return file_; }
 
@@ -55,8 +56,13 @@ class Scene {
   // used again counts from its new start). Objects that came into play together (a
   // scene's load, a copy with its children) keep scene order among themselves.
   std::vector<GameObject*> findActiveWithTag(std::string_view tag) const;
-  // The first camera in play, in scene order.
-  Camera* mainCamera() const;
+  // The first camera in play, in scene order. (Cameras are parts, above the scene
+  // graph: made where the caller knows them.)
+  template <class C = Camera>
+  C* mainCamera() const {
+    auto cameras = inPlay<C>();
+    return cameras.empty() ? nullptr : cameras[0];
+  }
 
   // The parts of type T in play, in scene order (all scripts: T = Behaviour).
   template <class T>
@@ -87,7 +93,14 @@ class Scene {
   bool takeStartsPending() { return std::exchange(startsPending_, false); }
 
   RoutineScheduler& routines() { return routines_; }
-  Physics2D& physics() { return *physics_; }
+  // The scene's physics world, made on first use. Physics stands above the scene graph
+  // (it reads the parts in play and calls scripts), so it is made where the caller
+  // knows it; the scene only owns it and ends it before its objects.
+  template <class P = Physics2D>
+  P& physics() {
+    if (!physics_) physics_ = PhysicsWorld(new P(*this), [](Physics2D* p) { delete static_cast<P*>(p); });
+    return static_cast<P&>(*physics_);
+  }
 
   // Called by GameObject::attach. A script attached outside a build (tests, tools)
   // claims its `instance` at once.
@@ -124,14 +137,15 @@ class Scene {
   static void numberFrom(GameObject& o, uint64_t& n);
   GameObject& copyTree(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& map);
 
-  Engine* engine_;
+  SceneHost* engine_;
   int number_;
   std::string file_;
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
-  std::unique_ptr<Physics2D> physics_;
+  using PhysicsWorld = std::unique_ptr<Physics2D, void (*)(Physics2D*)>;
+  PhysicsWorld physics_{nullptr, nullptr};
   mutable PlayLists lists_;
   uint64_t serial_;
   int building_ = 0;

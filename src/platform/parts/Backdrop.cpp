@@ -7,23 +7,23 @@ namespace playroom {
 
 void Hill::fields(FieldVisitor& v) {
   v("color", color);
-  v("baseY", baseY);
-  v("amplitude", amplitude);
-  v("wavelength", wavelength);
-  v("phase", phase);
+  v("baseY", baseY, limits::kPlace);
+  v("amplitude", amplitude, limits::kSpan);
+  v("wavelength", wavelength, limits::kSpan);
+  v("phase", phase, limits::kSpan);
 }
 
 void Cloud::fields(FieldVisitor& v) {
-  v("pos", pos);
-  v("scale", scale);
+  v("pos", pos, limits::kPlace);
+  v("scale", scale, Range{0, 1000});
 }
 
 void Backdrop::fields(FieldVisitor& v) {
   v("skyTop", skyTop);
   v("skyBottom", skyBottom);
   v("sun", sun);
-  v("sunPos", sunPos);
-  v("sunRadius", sunRadius);
+  v("sunPos", sunPos, limits::kPlace);
+  v("sunRadius", sunRadius, limits::kSize);
   v("sunColor", sunColor);
   v.records("clouds", clouds);
   v.records("hills", hills);

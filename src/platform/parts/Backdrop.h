@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

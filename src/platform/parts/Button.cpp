@@ -27,7 +27,7 @@ std::unique_ptr<Component> Button::clone() const {
 }
 
 void Button::fields(FieldVisitor& v) {
-  v("size", size);
+  v("size", size, limits::kSize);
   v("interactable", interactable);
   v.records("onClick", onClick);
   v.state("pressed", pressed);

@@ -24,6 +24,7 @@ Vec2 Camera::worldToScreen(Vec3 w) const {
 void Camera::fields(FieldVisitor& v) {
   v("orthographicSize", orthographicSize);
   v.check("orthographicSize", orthographicSize > 0, "must be above 0");
+  if (!kSizes.holds(orthographicSize)) v.check("orthographicSize", false, kSizes.why(orthographicSize));
   v("background", background);
   if (v.wantsState()) {
     // Where the view is centered: the object's world position, which zoom-and-pan moves.

@@ -3,8 +3,9 @@
 // An orthographic camera: size is half the view height in world units. The view is the
 // game's logical frame (ScreenSpace.h); the window letterboxes it.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 
@@ -13,6 +14,8 @@ class Camera : public ComponentBase<Camera> {
   static constexpr const char* kPartName = "camera";
   float orthographicSize = kDefaultOrthographicSize;
   Color background{0.55f, 0.8f, 0.98f, 1};
+  // The sizes scene data may give: a view from a hundredth of a unit to the whole world.
+  static constexpr Range kSizes{0.01f, 10000};
 
   void fields(FieldVisitor& v) override;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/parts/ClickBinding.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"

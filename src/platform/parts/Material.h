@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

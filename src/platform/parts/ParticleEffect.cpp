@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -50,12 +50,12 @@ void ParticleEffect::simulate(float dt) {
 }
 
 void ParticleEffect::fields(FieldVisitor& v) {
-  v("count", count);
-  v("speedMin", speedMin);
-  v("speedMax", speedMax);
-  v("lifetime", lifetime);
-  v("size", size);
-  v("gravity", gravity);
+  v("count", count, Range{0, 1000});
+  v("speedMin", speedMin, limits::kSpan);
+  v("speedMax", speedMax, limits::kSpan);
+  v("lifetime", lifetime, Range{0, 1000});
+  v("size", size, Range{0, 1000});
+  v("gravity", gravity, limits::kSpan);
   v("shape", shape);
   v("colors", colors);
   int alive = static_cast<int>(live_.size());

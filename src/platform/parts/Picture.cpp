@@ -7,7 +7,7 @@ namespace playroom {
 
 void Picture::fields(FieldVisitor& v) {
   v.asset("picture", image, AssetKind::Picture);
-  v("size", size);
+  v("size", size, limits::kSpan);
   v("fill", fill);
 }
 

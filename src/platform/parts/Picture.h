@@ -9,7 +9,7 @@
 // The renderer makes and caches the textures; game code only sets colors.
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 class FieldVisitor;

@@ -3,7 +3,7 @@
 
 #include "platform/core/Fields.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 

@@ -7,7 +7,7 @@ namespace playroom {
 
 void TextLabel::fields(FieldVisitor& v) {
   v("text", text);
-  v("size", size);
+  v("size", size, Range{0, 1000});
   v("color", color);
   v("bold", bold);
   v("emoji", emoji);

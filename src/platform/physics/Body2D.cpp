@@ -7,9 +7,9 @@ namespace playroom {
 
 void Body2D::fields(FieldVisitor& v) {
   v.choice("type", type, {"static", "kinematic", "dynamic"});
-  v("gravityScale", gravityScale);
-  v("linearDamping", linearDamping);
-  v("angularDamping", angularDamping);
+  v("gravityScale", gravityScale, kGravityScales);
+  v("linearDamping", linearDamping, kDampings);
+  v("angularDamping", angularDamping, kDampings);
   v("fixedRotation", fixedRotation);
   v.state("velocity", velocity_);
   v.state("angularVelocity", angularVelocity_);

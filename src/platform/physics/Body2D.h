@@ -4,7 +4,8 @@
 // first step after the object comes into play; until then velocity writes are kept and
 // handed over then. Velocities are world units and degrees per second.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 
@@ -18,6 +19,12 @@ class Body2D : public ComponentBase<Body2D> {
   float linearDamping = 0;
   float angularDamping = 0.05f;
   bool fixedRotation = false;
+  // What scene data may give, and what the physics world keeps the values within when
+  // scripts set them in play: the engine asserts on values beyond.
+  static constexpr Range kGravityScales{-100, 100};
+  static constexpr Range kDampings{0, 1000};
+  static constexpr Range kSpeeds{-10000, 10000};            // world units per second
+  static constexpr Range kTurnSpeeds{-10000000, 10000000};  // degrees per second
 
   void fields(FieldVisitor& v) override;
 

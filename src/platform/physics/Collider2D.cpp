@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/physics/Collider2D.h"
 
+#include <cmath>
+
 #include "platform/core/Fields.h"
 
 namespace playroom {
@@ -18,14 +20,19 @@ void Collider2D::fields(FieldVisitor& v) {
     v.check("shape", polygon || pieces.empty(), "points and pieces need \"shape\": \"polygon\"");
     v.check("", !polygon || !pieces.empty(), "a polygon collider needs \"points\" or \"pieces\"");
   }
-  v("size", size);
-  v("radius", radius);
-  v("offset", offset);
+  // The physics engine asserts on a piece of (nearly) no area, so a box or a circle has
+  // a least size like the pieces of a polygon.
+  v("size", size, limits::kSpan);
+  v.check("size", shape != Shape::Box || (std::fabs(size.x) >= kLeast && std::fabs(size.y) >= kLeast),
+          "a box's sides must be at least " + formatDecimal(kLeast));
+  v("radius", radius, limits::kSize);
+  v.check("radius", shape != Shape::Circle || radius >= kLeast, "a circle's radius must be at least " + formatDecimal(kLeast));
+  v("offset", offset, limits::kSpan);
   v("enabled", enabled);
   v("isTrigger", isTrigger);
-  v("density", density);
-  v("friction", friction);
-  v("bounciness", bounciness);
+  v("density", density, kDensities);
+  v("friction", friction, kFrictions);
+  v("bounciness", bounciness, kBounces);
 }
 
 }  // namespace playroom

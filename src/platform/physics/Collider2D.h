@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 
@@ -29,6 +30,11 @@ class Collider2D : public ComponentBase<Collider2D> {
   // A polygon whose pieces come from the region picture of the sprite on this object
   // ("shape": "region" in scene data): the shape is written once, in the SVG file.
   bool fromRegion = false;
+  // The least side of a box and radius of a circle, in world units.
+  static constexpr float kLeast = 0.001f;
+  static constexpr Range kDensities{0, 100000};
+  static constexpr Range kFrictions{0, 100};
+  static constexpr Range kBounces{0, 1};
 
   void fields(FieldVisitor& v) override;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

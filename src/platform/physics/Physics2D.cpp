@@ -32,6 +32,16 @@ constexpr int kPositionIterations = 3;
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
+// Scripts write these values in play, after the loader checked the scene's: what reaches
+// the engine is kept within the range (NaN as the end nearest 0), since it asserts on
+// infinite or negative values and loops without end on exploding ones.
+float within(float v, Range r) {
+  if (v >= r.lo) return std::min(v, r.hi);
+  if (v < r.lo) return r.lo;
+  return std::clamp(0.0f, r.lo, r.hi);
+}
+b2Vec2 within(Vec2 v, Range r) { return {within(v.x, r), within(v.y, r)}; }
+
 Vec2 rotated(Vec2 v, float deg) {
   if (deg == 0) return v;  // same shortcut as GameObject, so unrotated frames stay exact
   double r = deg * kPi / 180.0;
@@ -57,7 +67,7 @@ struct Pose {
 
 Pose worldPose(const GameObject& o) {
   Vec3 p = o.position();
-  return {p.x, p.y, o.rotation()};
+  return {within(p.x, limits::kPlace), within(p.y, limits::kPlace), within(o.rotation(), Range{-1e9f, 1e9f})};
 }
 
 // The object whose body a collider joins: its own, else the nearest ancestor's.
@@ -69,9 +79,11 @@ GameObject* carrierOf(GameObject& o) {
 
 bool usable(const Collider2D& c) {
   if (!c.enabled) return false;
-  if (c.shape == Collider2D::Shape::Circle) return c.radius > 0;
+  // Smaller than the least size the engine would assert on: no fixture, as for size 0.
+  auto solid = [](float side) { return limits::kSize.holds(side) && side >= Collider2D::kLeast; };
+  if (c.shape == Collider2D::Shape::Circle) return solid(c.radius);
   if (c.shape == Collider2D::Shape::Polygon) return !c.pieces.empty();
-  return std::fabs(c.size.x) > 0 && std::fabs(c.size.y) > 0;
+  return solid(std::fabs(c.size.x)) && solid(std::fabs(c.size.y));
 }
 
 // Everything a fixture is built from; when any of it changes the fixture is rebuilt.
@@ -203,12 +215,12 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     d.position.Set(rec->pose.x, rec->pose.y);
     d.angle = rec->pose.deg * kDegToRad;
     if (part) {
-      d.gravityScale = part->gravityScale;
-      d.linearDamping = part->linearDamping;
-      d.angularDamping = part->angularDamping;
+      d.gravityScale = within(part->gravityScale, Body2D::kGravityScales);
+      d.linearDamping = within(part->linearDamping, Body2D::kDampings);
+      d.angularDamping = within(part->angularDamping, Body2D::kDampings);
       d.fixedRotation = part->fixedRotation;
-      d.linearVelocity = toB2(part->velocity_);
-      d.angularVelocity = part->angularVelocity_ * kDegToRad;
+      d.linearVelocity = within(part->velocity_, Body2D::kSpeeds);
+      d.angularVelocity = within(part->angularVelocity_, Body2D::kTurnSpeeds) * kDegToRad;
       part->velocityDirty_ = false;
     }
     d.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
@@ -224,13 +236,13 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     Body2D& p = *r.part;
     b2Body& b = *r.body;
     if (b.GetType() != toB2(p.type)) b.SetType(toB2(p.type));
-    b.SetGravityScale(p.gravityScale);
-    b.SetLinearDamping(p.linearDamping);
-    b.SetAngularDamping(p.angularDamping);
+    b.SetGravityScale(within(p.gravityScale, Body2D::kGravityScales));
+    b.SetLinearDamping(within(p.linearDamping, Body2D::kDampings));
+    b.SetAngularDamping(within(p.angularDamping, Body2D::kDampings));
     b.SetFixedRotation(p.fixedRotation);
     if (p.velocityDirty_) {
-      b.SetLinearVelocity(toB2(p.velocity_));
-      b.SetAngularVelocity(p.angularVelocity_ * kDegToRad);
+      b.SetLinearVelocity(within(p.velocity_, Body2D::kSpeeds));
+      b.SetAngularVelocity(within(p.angularVelocity_, Body2D::kTurnSpeeds) * kDegToRad);
       b.SetAwake(true);
       p.velocityDirty_ = false;
     }
@@ -260,9 +272,9 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     rec->shape = s;
     rec->order = nextOrder++;
     b2FixtureDef d;
-    d.density = s.density;
-    d.friction = s.friction;
-    d.restitution = s.bounciness;
+    d.density = within(s.density, Collider2D::kDensities);
+    d.friction = within(s.friction, Collider2D::kFrictions);
+    d.restitution = within(s.bounciness, Collider2D::kBounces);
     d.isSensor = s.trigger;
     d.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
     if (s.shape == Collider2D::Shape::Circle) {
@@ -334,8 +346,8 @@ struct Physics2D::World final : b2ContactFilter, b2ContactListener {
     w.EnableLimit(j.useLimits);
     if (j.useLimits) w.SetLimits(std::min(j.lowerTranslation, j.upperTranslation), std::max(j.lowerTranslation, j.upperTranslation));
     w.EnableMotor(j.useMotor);
-    w.SetMotorSpeed(j.motorSpeed * kDegToRad);
-    w.SetMaxMotorTorque(j.maxMotorTorque);
+    w.SetMotorSpeed(within(j.motorSpeed, WheelJoint2D::kMotorSpeeds) * kDegToRad);
+    w.SetMaxMotorTorque(within(j.maxMotorTorque, WheelJoint2D::kMotorTorques));
     float stiffness = 0, damping = 0;
     if (j.frequency > 0) b2LinearStiffness(stiffness, damping, j.frequency, j.dampingRatio, a->body, b->body);
     w.SetStiffness(stiffness);
@@ -441,7 +453,7 @@ void Physics2D::sync() {
       for (b2Fixture* x : f->fixtures) x->Refilter();
     w.refilter = false;
   }
-  w.world.SetGravity(toB2(gravity));
+  w.world.SetGravity(within(gravity, limits::kSpan));
 }
 
 bool Physics2D::idle() const {

@@ -14,7 +14,7 @@
 // colliders take part in queries but report no contacts.
 #include <memory>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

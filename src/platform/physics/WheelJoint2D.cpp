@@ -7,18 +7,20 @@ namespace playroom {
 
 void WheelJoint2D::fields(FieldVisitor& v) {
   v("connectedBody", connectedBody);
-  v("anchor", anchor);
-  v("connectedAnchor", connectedAnchor);
-  v("suspensionAngle", suspensionAngle);
+  v("anchor", anchor, limits::kSpan);
+  v("connectedAnchor", connectedAnchor, limits::kSpan);
+  v("suspensionAngle", suspensionAngle, Range{-360, 360});
   v("useMotor", useMotor);
-  v("motorSpeed", motorSpeed);
-  v("maxMotorTorque", maxMotorTorque);
-  v("frequency", frequency);
-  v("dampingRatio", dampingRatio);
+  v("motorSpeed", motorSpeed, kMotorSpeeds);
+  v("maxMotorTorque", maxMotorTorque, kMotorTorques);
+  // A negative spring or damping feeds energy in: the wheel flies off and the engine's
+  // time of impact search never ends.
+  v("frequency", frequency, Range{0, 1000});
+  v("dampingRatio", dampingRatio, Range{0, 100});
   v("useLimits", useLimits);
-  v("lowerTranslation", lowerTranslation);
-  v("upperTranslation", upperTranslation);
-  v("breakTorque", breakTorque);
+  v("lowerTranslation", lowerTranslation, limits::kSpan);
+  v("upperTranslation", upperTranslation, limits::kSpan);
+  v("breakTorque", breakTorque, Range{0, std::numeric_limits<float>::infinity()});
   v.state("broken", broken_);
 }
 

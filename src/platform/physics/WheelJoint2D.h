@@ -6,7 +6,8 @@
 #include <limits>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Math.h"
 #include "platform/physics/Body2D.h"
 
 namespace playroom {
@@ -30,6 +31,11 @@ class WheelJoint2D : public ComponentBase<WheelJoint2D> {
   // The joint breaks for good when, after a step, the motor's torque exceeded this (a
   // motor that is off exerts none).
   float breakTorque = std::numeric_limits<float>::infinity();
+
+  // What the motor may be set to; scripts drive it in play, and the physics world keeps
+  // it within these.
+  static constexpr Range kMotorSpeeds{-10000000, 10000000};
+  static constexpr Range kMotorTorques{0, 1000000000};
 
   bool broken() const { return broken_; }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom::render {
 

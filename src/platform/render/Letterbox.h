@@ -3,7 +3,7 @@
 // Where the logical game frame (ScreenSpace.h) sits in a window of another size: scaled to fit, kept
 // at 16:10 and centered, with bars on the long side. The window pump uses it to map
 // pointer positions into the game frame; the renderer uses it for its viewport.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom::render {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core/ScreenSpace.h"
-#include "platform/core/Engine.h"
+#include "platform/base/ScreenSpace.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/ImageFiles.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -16,7 +16,7 @@ namespace playroom::render {
 namespace {
 
 bool fail(std::string* error, std::string what) {
-  if (error) *error = std::move(what) + ": " + SDL_GetError();
+  if (error) *error = std::move(what) + (*SDL_GetError() ? std::string(": ") + SDL_GetError() : "");
   return false;
 }
 
@@ -28,6 +28,7 @@ bool shoot(const std::filesystem::path& png, std::string* error, const Assets& a
     if (error) *error = missing;
     return false;
   }
+  SDL_ClearError();  // a reason given below is this shot's own
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   if (!surface) return fail(error, "cannot make the frame surface");

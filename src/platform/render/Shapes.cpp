@@ -29,23 +29,76 @@ float roundedBoxDistance(float px, float py, float halfW, float halfH, float r) 
 
 // Inside tests on the unit square [-1,1]^2 with y up, for the shapes that have no
 // simple distance; they are supersampled instead.
-bool insideStar(float x, float y) {
-  // Five points, one straight up; inner radius ~0.45 of the outer gives a friendly star.
-  const float outer = 0.98f, inner = 0.46f;
+
+// Five points, one straight up; inner radius ~0.45 of the outer gives a friendly star.
+constexpr float kStarOuter = 0.98f, kStarInner = 0.46f;
+
+// The star's test by angle: which point's sector the sample is in, folded onto one edge.
+// Its pixels are the star's look; it runs only where the quick test below cannot tell.
+bool insideStarByAngle(float x, float y) {
   float r = std::hypot(x, y);
-  if (r > outer) return false;
+  if (r > kStarOuter) return false;
   float a = std::atan2(x, y);  // 0 at the top, clockwise
   float sector = 2 * kPi / 5;
   float t = std::fmod(a + kPi * 2 + sector / 2, sector) - sector / 2;  // -s/2..s/2 from a point
   // The edge between a point (angle 0, outer) and a valley (angle s/2, inner), as a line.
   float at = std::fabs(t);
-  float px = 0, py = outer;  // the point
-  float vx = inner * std::sin(sector / 2), vy = inner * std::cos(sector / 2);  // valley
+  float px = 0, py = kStarOuter;  // the point
+  float vx = kStarInner * std::sin(sector / 2), vy = kStarInner * std::cos(sector / 2);  // valley
   float sx = r * std::sin(at), sy = r * std::cos(at);
   // Inside when on the origin's side of the point-valley line.
   float cross = (vx - px) * (sy - py) - (vy - py) * (sx - px);
   float crossOrigin = (vx - px) * (0 - py) - (vy - py) * (0 - px);
   return (cross > 0) == (crossOrigin > 0);
+}
+
+// The directions of the five points and the first valley, worked out once: with them a
+// sample is folded onto its point's edge by dot products, no trigonometry.
+struct StarCorners {
+  float pointX[5], pointY[5];
+  float valleyX, valleyY;
+  float edgeLength;
+};
+
+const StarCorners& starCorners() {
+  static const StarCorners corners = [] {
+    StarCorners c{};
+    const float sector = 2 * kPi / 5;
+    for (int k = 0; k < 5; ++k) {
+      c.pointX[k] = std::sin(k * sector);
+      c.pointY[k] = std::cos(k * sector);
+    }
+    c.valleyX = kStarInner * std::sin(sector / 2);
+    c.valleyY = kStarInner * std::cos(sector / 2);
+    c.edgeLength = std::hypot(c.valleyX, c.valleyY - kStarOuter);
+    return c;
+  }();
+  return corners;
+}
+
+// The same star: a sample plainly inside or outside (farther from the outline than the
+// two tests' rounding could ever differ) is told by the folded edge; one on the outline
+// goes to the test by angle, so every pixel is as that test makes it.
+bool insideStar(float x, float y) {
+  constexpr float kMargin = 1e-4f;  // of the unit square; the tests differ by ~1e-6
+  float r2 = x * x + y * y;
+  if (r2 > kStarOuter * kStarOuter * (1 + 10 * kMargin)) return false;
+  if (r2 > kStarOuter * kStarOuter * (1 - 10 * kMargin)) return insideStarByAngle(x, y);
+  const StarCorners& c = starCorners();
+  int point = 0;
+  float along = x * c.pointX[0] + y * c.pointY[0];  // toward the nearest point
+  for (int k = 1; k < 5; ++k) {
+    float d = x * c.pointX[k] + y * c.pointY[k];
+    if (d > along) {
+      along = d;
+      point = k;
+    }
+  }
+  float across = std::fabs(x * c.pointY[point] - y * c.pointX[point]);
+  // Negative on the origin's side of the point-valley line, in units of the edge.
+  float side = c.valleyX * (along - kStarOuter) - (c.valleyY - kStarOuter) * across;
+  if (std::fabs(side) > kMargin * c.edgeLength) return side < 0;
+  return insideStarByAngle(x, y);
 }
 
 bool insideHeart(float x, float y) {

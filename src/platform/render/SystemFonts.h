@@ -3,15 +3,12 @@
 // Font files found through fontconfig by family and style, as the desktop finds them.
 // The configuration is loaded for the lifetime of this object only: the fonts are
 // looked up once, and nothing of fontconfig's configuration stays in memory afterwards.
-// The library is opened on first use; without it, no font is found.
 #include <optional>
 #include <string>
 
 typedef struct _FcConfig FcConfig;
 
 namespace playroom::render {
-
-struct Fontconfig;
 
 class SystemFonts {
  public:
@@ -25,7 +22,6 @@ class SystemFonts {
   std::optional<std::string> find(const std::string& family, const std::string& style) const;
 
  private:
-  const Fontconfig* fc_;
   FcConfig* config_;
 };
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/render/TextureCache.h"
 
-#include "platform/render/FontLibrary.h"
 #include "platform/render/ImageFiles.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/render/SystemFonts.h"
 #endif
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,19 +102,17 @@ std::string FontFiles::missing() const {
 std::string FontFiles::problem() const {
   if (std::string why = missing(); !why.empty()) return why;
   std::string why;
-  const FontLibrary* ttf = fontLibrary(&why);
-  if (!ttf) return "cannot start the font library: " + why;
   std::lock_guard<std::mutex> lock(fontLibraryLock());
-  if (ttf->init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
+  if (TTF_Init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
   for (const std::string* f : {&bold, &regular, &emoji}) {
-    TTF_Font* font = ttf->openFont(f->c_str(), TextureCache::kEmojiPoints);
+    TTF_Font* font = TTF_OpenFont(f->c_str(), TextureCache::kEmojiPoints);
     if (!font) {
       why = "cannot read font " + *f + ": " + TTF_GetError() + " (a damaged file? reinstall its package)";
       break;
     }
-    ttf->closeFont(font);
+    TTF_CloseFont(font);
   }
-  ttf->quit();
+  TTF_Quit();
   return why;
 }
 
@@ -125,11 +122,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFil
 TextureCache::~TextureCache() {
   clear();
   if (!ttfStarted_) return;  // no face was opened, nor the library started
-  const FontLibrary* ttf = fontLibrary();
   std::lock_guard<std::mutex> lock(fontLibraryLock());
   for (auto& [key, f] : openFonts_)
-    if (f) ttf->closeFont(f);
-  ttf->quit();
+    if (f) TTF_CloseFont(f);
+  TTF_Quit();
 }
 
 namespace {
@@ -166,27 +162,21 @@ TTF_Font* TextureCache::font(const std::string& file, int points) {
   if (auto it = openFonts_.find({file, 0}); it != openFonts_.end()) {
     f = it->second;
   } else {
-    std::string why;
-    const FontLibrary* ttf = fontLibrary(&why);
-    if (!ttf) {
-      warnOnce("cannot start the font library: " + why);
-      return openFonts_[{file, 0}] = nullptr;
-    }
     std::lock_guard<std::mutex> lock(fontLibraryLock());
     if (!ttfStarted_) {
-      if (ttf->init() != 0) {
+      if (TTF_Init() != 0) {
         warnOnce(std::string("cannot start the font library: ") + TTF_GetError());
         return openFonts_[{file, 0}] = nullptr;
       }
       ttfStarted_ = true;
     }
-    f = ttf->openFont(file.c_str(), points);
+    f = TTF_OpenFont(file.c_str(), points);
     if (!f) warnOnce("cannot open font " + file + ": " + TTF_GetError());
     openFonts_[{file, 0}] = f;
     fontSizes_[f] = points;
   }
   if (f && fontSizes_[f] != points) {
-    if (fontLibrary()->setFontSize(f, points) != 0) return nullptr;
+    if (TTF_SetFontSize(f, points) != 0) return nullptr;
     fontSizes_[f] = points;
   }
   return f;
@@ -365,16 +355,16 @@ int TextureCache::sizeStep(int drawH, int full) {
 SDL_Surface* TextureCache::glyphSurface(const std::string& utf8, int points) {
   TTF_Font* f = font(fonts_.bold, std::max(points, 4));
   if (!f || utf8.empty()) return nullptr;
-  return fontLibrary()->renderUtf8Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  return TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
 SDL_Surface* TextureCache::emojiSurface(const std::string& utf8, int height) {
   TTF_Font* f = font(fonts_.emoji, kEmojiPoints);
   if (!f || utf8.empty()) return nullptr;
-  SDL_Surface* full = rgba(fontLibrary()->renderUtf8Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+  SDL_Surface* full = rgba(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
   // The font library keeps each rendered glyph; an emoji is 70 KiB of color and ours
   // is kept as a texture anyway, so its copy is dropped (setting the size flushes it).
-  fontLibrary()->setFontSize(f, kEmojiPoints);
+  TTF_SetFontSize(f, kEmojiPoints);
   if (!full || height <= 0 || height >= full->h) return full;
   // The font has one bitmap size; smaller pictures are made smaller once, here.
   int w = std::max(1, full->w * height / full->h);
@@ -568,7 +558,7 @@ Tex TextureCache::text(const std::string& utf8, int pixelSize, bool bold, Color 
   }
   TTF_Font* f = font(bold ? fonts_.bold : fonts_.regular, pixelSize);
   SDL_Surface* s = nullptr;
-  if (f) s = fontLibrary()->renderUtf8Blended(f, utf8.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255});
+  if (f) s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255});
   return texts_[key] = upload(s);
 }
 

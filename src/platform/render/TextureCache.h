@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/services/Assets.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/OpaqueCore.h"
 #include "platform/render/Shapes.h"
 #include "platform/vector/SvgRegion.h"

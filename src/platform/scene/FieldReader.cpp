@@ -11,7 +11,7 @@
 #include "platform/physics/ConvexSplitMemo.h"
 #include "platform/scene/RegionMemo.h"
 #include "platform/services/Assets.h"
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 #include "platform/vector/SvgRegion.h"
 
 namespace playroom {
@@ -151,7 +151,10 @@ void FieldReader::convexPieces(const char* outlineName, const char* listName, st
   auto readOutline = [&](const json& j, const JsonSpot& s) {
     if (!j.is_array()) s.fail("expected a list of [x, y] corners");
     Polygon p;
-    for (size_t i = 0; i < j.size(); ++i) readJson(j[i], s.at(i), p.emplace_back());
+    for (size_t i = 0; i < j.size(); ++i) {
+      readJson(j[i], s.at(i), p.emplace_back());
+      if (!limits::kSpan.holds(p.back())) s.at(i).fail(limits::kSpan.why(p.back()));
+    }
     outlines.emplace_back(std::move(p), s);
   };
   if (const json* one = find(outlineName)) readOutline(*one, spot_.at(outlineName));

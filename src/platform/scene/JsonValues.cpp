@@ -6,7 +6,7 @@
 #include <limits>
 #include <locale.h>
 
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom {
 

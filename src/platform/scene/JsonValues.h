@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/PlainText.h"
+#include "platform/base/Math.h"
+#include "platform/base/PlainText.h"
 #include "platform/scene/SceneError.h"
 
 namespace playroom {

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/core/SceneHost.h"
+#include "platform/services/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptRegistry.h"
 #include "platform/scene/FieldReader.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kMaxDepth = 32;  // nesting of objects and prefabs; also stops prefab cycles
 }  // namespace
 
-SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
+SceneLoader::SceneLoader(SceneHost& host, const Assets& assets) : host_(host), assets_(assets) {}
 
 std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDir, int number) {
   if (number < 0 || number > 99) return {};
@@ -46,6 +47,24 @@ std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDi
   return found.empty() ? std::filesystem::path() : found.front();
 }
 
+std::filesystem::path SceneLoader::sceneFile(const std::filesystem::path& dataDir, const std::filesystem::path& shipped,
+                                            int number) {
+  std::filesystem::path own = sceneFile(dataDir, number);
+  return own.empty() && !shipped.empty() ? sceneFile(shipped, number) : own;
+}
+
+std::set<int> SceneLoader::sceneNumbers(const std::filesystem::path& dir) {
+  std::set<int> numbers;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "scenes", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
+      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
+  }
+  return numbers;
+}
+
 json SceneLoader::parseFile(const std::filesystem::path& file, const std::string& shown) {
   std::string why;
   std::optional<std::string> text = readDataFile(file, DataFileLimits::kSceneBytes, &why);
@@ -55,13 +74,13 @@ json SceneLoader::parseFile(const std::filesystem::path& file, const std::string
 
 std::string SceneLoader::shownName(const std::filesystem::path& file) const {
   // Lexically: the name as found in the folder, not where a link leads.
-  auto base = engine_.assets().dataDir().parent_path();
+  auto base = assets_.dataDir().parent_path();
   auto rel = base.empty() ? std::filesystem::path() : file.lexically_normal().lexically_relative(base.lexically_normal());
   return rel.empty() || *rel.begin() == ".." ? file.string() : rel.string();
 }
 
 json SceneLoader::parseDataFile(const std::filesystem::path& file, const std::string& shown) const {
-  if (std::string why = engine_.assets().outsideReason(file); !why.empty()) throw SceneError(shown, "", why);
+  if (std::string why = assets_.outsideReason(file); !why.empty()) throw SceneError(shown, "", why);
   return parseFile(file, shown);
 }
 
@@ -75,7 +94,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   top.finish();
   if (!objects || !objects->is_array()) JsonSpot{file_, "objects"}.fail("expected a list of objects");
 
-  auto scene = std::make_unique<Scene>(engine_, number, file_);
+  auto scene = std::make_unique<Scene>(host_, number, file_);
   scene_ = scene.get();
   scene->beginBuild();
   for (size_t i = 0; i < objects->size(); ++i)
@@ -83,7 +102,7 @@ std::unique_ptr<Scene> SceneLoader::load(int number, const std::filesystem::path
   RegionMemo regions;
   regions.keepSplits = keepSplits;
   for (PendingFields& p : pending_) {
-    FieldReader reader(*p.fields, {file_, p.where}, *scene_, engine_.assets(), regions);
+    FieldReader reader(*p.fields, {file_, p.where}, *scene_, assets_, regions);
     p.part->fields(reader);
     reader.finish();
   }
@@ -95,11 +114,16 @@ json SceneLoader::expandPrefab(const json& j, const JsonSpot& spot) {
   std::string name;
   readJson(j["prefab"], spot.at("prefab"), name);
   if (std::string why = Assets::unsafeReason(name); !why.empty()) spot.at("prefab").fail("unsafe prefab name: " + why);
-  auto folder = engine_.assets().dataDir() / "prefabs";
-  auto path = folder / (name + ".json");
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-    spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(folder));
+  // From the data folder, else from the shipped data.
+  std::string file = name + ".json";
+  auto has = [&](const std::filesystem::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && std::filesystem::exists(std::filesystem::symlink_status(dir / "prefabs" / file, ec));
+  };
+  const auto& own = assets_.dataDir();
+  const auto& shipped = assets_.generatedDir();
+  if (!has(own) && !has(shipped)) spot.at("prefab").fail("no prefab \"" + name + "\" in " + shownName(own / "prefabs"));
+  auto path = (has(own) ? own : shipped) / "prefabs" / file;
   std::string shownPrefab = shownName(path);
   json merged = parseDataFile(path, shownPrefab);
   if (!merged.is_object()) throw SceneError(shownPrefab, "", "expected one object {...}");
@@ -152,7 +176,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
   if (r.opt("layer", layer) && (layer < 0 || layer > 31)) spot.at("layer").fail("layers go from 0 to 31");
   o.setLayer(layer);
   Vec3 pos;
-  r.opt("pos", pos);
+  if (r.opt("pos", pos) && !limits::kPlace.holds(pos)) spot.at("pos").fail(limits::kPlace.why(pos));
   o.setLocalPosition(pos);
   float rot = 0;
   r.opt("rotation", rot);
@@ -172,7 +196,7 @@ void SceneLoader::buildObject(const json& jin, const std::string& where, GameObj
 void SceneLoader::readScripts(const json& j, const JsonSpot& spot, GameObject& o) {
   if (!j.is_object()) spot.fail("expected {\"ScriptClass\": {fields}}");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    std::unique_ptr<Behaviour> b = engine_.registry().create(it.key());
+    std::unique_ptr<Behaviour> b = host_.registry().create(it.key());
     if (!b) spot.at(it.key()).fail("unknown script \"" + it.key() + "\"");
     if (!it->is_object()) spot.at(it.key()).fail("expected the script's fields {...}");
     Behaviour* raw = b.get();

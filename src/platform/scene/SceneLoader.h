@@ -23,6 +23,7 @@
 //         where data/prefabs/name.json holds one OBJECT.
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,17 +33,25 @@
 
 namespace playroom {
 
+class Assets;
 class Component;
-class Engine;
 class GameObject;
 class Scene;
+class SceneHost;
 
 class SceneLoader {
  public:
-  explicit SceneLoader(Engine& engine);
+  // Builds scenes for that host (the engine) from the data folder of assets.
+  SceneLoader(SceneHost& host, const Assets& assets);
   // The file data/scenes/NN_*.json of scene NN, or an empty path. Two files for one
   // number are a SceneError.
   static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, int number);
+  // The same from the data folder, else from the shipped one (what a --data folder
+  // lacks comes from the shipped data).
+  static std::filesystem::path sceneFile(const std::filesystem::path& dataDir, const std::filesystem::path& shipped,
+                                         int number);
+  // The scene numbers that files in dir/scenes are named with.
+  static std::set<int> sceneNumbers(const std::filesystem::path& dir);
 
   // keepSplits: the collider outlines cut are kept for later loads (ConvexSplitMemo); off
   // for a load whose scene is not played (the start-up check of every scene).
@@ -68,7 +77,8 @@ class SceneLoader {
   void readParts(JsonObjectReader& r, GameObject& o);
   void readScripts(const nlohmann::json& j, const JsonSpot& spot, GameObject& o);
 
-  Engine& engine_;
+  SceneHost& host_;
+  const Assets& assets_;
   Scene* scene_ = nullptr;
   std::string file_;  // as shown in messages
   std::vector<PendingFields> pending_;

@@ -9,14 +9,14 @@
 
 #include "platform/parts/Button.h"
 #include "platform/parts/Camera.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/TextLabel.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/script/StateDump.h"
-#include "platform/core/PlainText.h"
-#include "platform/core/StopSignals.h"
-#include "platform/services/DataFile.h"
+#include "platform/base/PlainText.h"
+#include "platform/base/StopSignals.h"
+#include "platform/base/DataFile.h"
 
 #include <SDL_keyboard.h>
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/PartReference.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Sprite.h"

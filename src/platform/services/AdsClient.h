@@ -5,7 +5,7 @@
 // app's choice: the offline house-ads client in a window, a recording one in scripts.
 #include <optional>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace playroom {
 

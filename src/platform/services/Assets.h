@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 namespace playroom {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 

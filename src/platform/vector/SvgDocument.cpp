@@ -2,9 +2,10 @@
 #include "platform/vector/SvgDocument.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom::svg {
 
@@ -25,6 +26,21 @@ bool parseNumbers(const std::string& text, std::vector<double>& out) {
     p += used;
   }
   return true;
+}
+
+std::string svgWorkProblem(std::string_view text) {
+  size_t elements = 0, numbers = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    bool digit = c >= '0' && c <= '9';
+    if (c == '<' && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i + 1]))) ++elements;
+    else if (digit && (i == 0 || !((text[i - 1] >= '0' && text[i - 1] <= '9') || text[i - 1] == '.'))) ++numbers;
+  }
+  if (elements > SvgLimits::kElements)
+    return "too much to draw: " + std::to_string(elements) + " elements, at most " + std::to_string(SvgLimits::kElements);
+  if (numbers > SvgLimits::kNumbers)
+    return "too much to draw: " + std::to_string(numbers) + " numbers, at most " + std::to_string(SvgLimits::kNumbers);
+  return {};
 }
 
 namespace {
@@ -49,6 +65,7 @@ std::optional<SvgDocument> SvgDocument::parse(const std::string& text, std::stri
     if (error) *error = why;
     return std::nullopt;
   };
+  if (std::string why = svgWorkProblem(text); !why.empty()) return fail(why);
   SvgDocument doc;
   std::vector<bool> open;  // for each open element: whether it or one above is transformed
   bool root = false;
@@ -117,6 +134,9 @@ std::optional<SvgDocument> SvgDocument::parse(const std::string& text, std::stri
         doc.box_ = {0, 0, *w, *h};
       }
       if (!(doc.box_.w > 0) || !(doc.box_.h > 0)) return fail("the document's box has no area");
+      auto far = [](double v) { return std::fabs(v) > SvgLimits::kCoordinate; };
+      if (far(doc.box_.x) || far(doc.box_.y) || far(doc.box_.w) || far(doc.box_.h))
+        return fail("the document's box must lie within " + formatDecimal(SvgLimits::kCoordinate) + " units of 0");
     }
     if (!selfClosing) open.push_back(el.underTransform);
     doc.elements_.push_back(std::move(el));

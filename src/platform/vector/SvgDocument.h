@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace playroom::svg {
@@ -37,6 +38,20 @@ class SvgDocument {
   Box box_;
   std::vector<SvgElement> elements_;
 };
+
+// What a picture may hold. The rasteriser's work grows with its elements and the points
+// of their outlines (150,000 rectangles take it over 20 s), so both are counted in the
+// text before it is drawn or read; the biggest shipped picture has 27 elements and
+// about 1,400 numbers.
+struct SvgLimits {
+  static constexpr size_t kElements = 5000;
+  static constexpr size_t kNumbers = 50000;
+  // Coordinates and sizes in document units, well inside what a float holds.
+  static constexpr double kCoordinate = 1e6;
+};
+// Why the text holds more than SvgLimits allow, or empty. One pass over the text: every
+// tag counts as an element, every run of digits as a number.
+std::string svgWorkProblem(std::string_view text);
 
 // The numbers of a list such as "0 0 10 20" or "1,2 3,4"; false on anything else.
 bool parseNumbers(const std::string& text, std::vector<double>& out);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom::svg {
 
@@ -195,6 +195,11 @@ std::optional<SvgOutline> SvgOutline::fromElement(const SvgElement& e, std::stri
     return fail("not a shape (path, polygon, rect, circle or ellipse)");
   }
   if (o.segments_.empty()) return fail("the outline has no edges");
+  // Beyond this no drawing or collider makes sense, and flattening would overflow.
+  auto far = [](Point p) { return !(std::fabs(p.x) <= SvgLimits::kCoordinate && std::fabs(p.y) <= SvgLimits::kCoordinate); };
+  bool outside = far(o.start_);
+  for (const Segment& s : o.segments_) outside = outside || far(s.to) || (s.curve && (far(s.c1) || far(s.c2)));
+  if (outside) return fail("coordinates must be from -" + formatDecimal(SvgLimits::kCoordinate) + " to " + formatDecimal(SvgLimits::kCoordinate));
   return o;
 }
 
@@ -228,7 +233,7 @@ std::vector<Point> SvgOutline::flatten(double tolerance) const {
       // A cubic strays from its chords by at most 3/4 of its second difference over n².
       double d = std::max(std::hypot(cur.x - 2 * s.c1.x + s.c2.x, cur.y - 2 * s.c1.y + s.c2.y),
                           std::hypot(s.c1.x - 2 * s.c2.x + s.to.x, s.c1.y - 2 * s.c2.y + s.to.y));
-      int n = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * d / tolerance))), 1, 64);
+      int n = static_cast<int>(std::clamp(std::ceil(std::sqrt(0.75 * d / tolerance)), 1.0, 64.0));
       for (int i = 1; i <= n; ++i) {
         double t = double(i) / n, u = 1 - t;
         double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;

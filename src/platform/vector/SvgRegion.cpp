@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 
 namespace playroom::svg {
 
@@ -53,8 +53,11 @@ std::optional<SvgRegion> SvgRegion::make(const SvgDocument& doc, const std::stri
   if (const std::string* w = e->attribute("stroke-width")) {
     auto read = parseDecimalPrefix(*w, nullptr);
     double v = read.value_or(-1);
-    if (!read || !(v >= 0)) {
-      if (error) *error = "stroke-width must be a number in document units";
+    // A line wider than the document would cover it, and past a float's range it is
+    // silently never drawn.
+    double widest = std::max(r.document.w, r.document.h);
+    if (!read || !(v >= 0) || v > widest) {
+      if (error) *error = "stroke-width must be a number in document units, from 0 to " + formatDecimal(widest);
       return std::nullopt;
     }
     width = v;

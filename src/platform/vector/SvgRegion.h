@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/vector/SvgDocument.h"
 #include "platform/vector/SvgOutline.h"
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/PlainText.h"
-#include "platform/core/StopSignals.h"
+#include "platform/base/PlainText.h"
+#include "platform/base/StopSignals.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Input.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/SceneRenderer.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/Math.h"
+#include "platform/base/ScreenSpace.h"
 
 namespace playroom {
 class Assets;

@@ -3,7 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
-#include "platform/core/Numbers.h"
+#include "platform/base/Numbers.h"
 #include "typing/scramble/GameManager8.h"
 
 namespace playroom {

@@ -3,7 +3,7 @@
 // The three picture-word games: a word and its picture are shown, the child types the
 // word, and the finished word is spoken before the next one comes. They differ in how
 // a word is set up, which letter matches, which word comes next and when they end.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "typing/PictureWordGame.h"
 
 namespace playroom {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/services/DataFile.h"
+#include "platform/base/DataFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cctype>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ScriptCall.h"
 #include "platform/core/ScriptRegistry.h"
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -34,7 +34,9 @@ Engine::~Engine() {
   builtAhead_ = {};
 }
 
-std::filesystem::path Engine::sceneFile(int number) const { return SceneLoader::sceneFile(config_.dataDir, number); }
+std::filesystem::path Engine::sceneFile(int number) const {
+  return SceneLoader::sceneFile(config_.dataDir, config_.generatedDir, number);
+}
 
 bool Engine::sceneExists(int number) const { return !sceneFile(number).empty(); }
 
@@ -47,7 +49,7 @@ void Engine::loadSceneNow(int number) {
   // The new scene is built before the old one ends, so that a fault in its data leaves
   // the old one untouched; its scripts wake once the old scene has ended.
   std::unique_ptr<Scene> next = takeBuiltAhead(number, file);
-  if (!next) next = SceneLoader(*this).load(number, file);
+  if (!next) next = SceneLoader(*this, assets_).load(number, file);
   scene_.reset();
   scene_ = std::move(next);
   builtAhead_ = {};
@@ -59,20 +61,14 @@ void Engine::loadSceneNow(int number) {
 }
 
 std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
-  std::set<int> numbers;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(config_.dataDir / "scenes", ec)) {
-    std::string name = e.path().filename().string();
-    if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
-        std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '_')
-      numbers.insert((name[0] - '0') * 10 + (name[1] - '0'));
-  }
+  std::set<int> numbers = SceneLoader::sceneNumbers(config_.dataDir);
+  if (!config_.generatedDir.empty()) numbers.merge(SceneLoader::sceneNumbers(config_.generatedDir));
   std::vector<std::unique_ptr<Scene>> built;
   for (int n : numbers) {
     std::filesystem::path file = sceneFile(n);
     if (file.empty()) continue;
     // Not played: its collider outlines are not kept for later loads.
-    if (std::unique_ptr<Scene> s = SceneLoader(*this).load(n, file, false)) built.push_back(std::move(s));
+    if (std::unique_ptr<Scene> s = SceneLoader(*this, assets_).load(n, file, false)) built.push_back(std::move(s));
   }
   return built;
 }
@@ -99,7 +95,7 @@ Engine::BuiltAhead Engine::buildAhead(int number) {
   if (file.empty() || !stampOf(file, built.written, built.bytes)) return built;
   // Built only: without endBuild no script claims its instance, wakes or starts. The
   // loader only reads the engine it builds for: its data folder and registry.
-  built.scene = SceneLoader(*this).load(number, file);
+  built.scene = SceneLoader(*this, assets_).load(number, file);
   return built;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/PlainText.h"
+#include "platform/base/PlainText.h"
 
 #include <charconv>
 #include <cmath>

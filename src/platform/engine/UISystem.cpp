@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/services/UISystem.h"
+#include "platform/engine/UISystem.h"
 
 #include <cmath>
 

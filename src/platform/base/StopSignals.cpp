@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/StopSignals.h"
+#include "platform/base/StopSignals.h"
 
 #include <signal.h>
 

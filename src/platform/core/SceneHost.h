@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The run that plays a scene, as the scene's scripts and parts reach it: time, input,
+// random draws, scene loads, the advertising calls, sounds and particles recorded as
+// events, the script registry and the UI system. The engine is the one host; the scene
+// graph and the parts know only this, so they stand below the frame loop (and a test
+// may play them on a host of its own).
+#include <string>
+
+#include "platform/base/Time.h"
+
+namespace playroom {
+
+class Input;
+class Random;
+class ScriptRegistry;
+class UISystem;
+
+class SceneHost {
+ public:
+  virtual Input& input() = 0;
+  virtual Random& random() = 0;
+  virtual const Time& time() const = 0;
+  virtual const ScriptRegistry& registry() const = 0;
+  // The engine's UI system (declared only: it stands above the scene graph).
+  virtual UISystem& ui() = 0;
+
+  // A load takes effect at the end of the frame.
+  virtual void requestLoad(int number) = 0;
+  // A load that may come soon (a finger or pointer on the button that opens it).
+  virtual void expectLoad(int number) = 0;
+  virtual int activeSceneNumber() const = 0;
+  virtual void removeBannerAds() = 0;
+  virtual void requestInterstitialAd() = 0;
+  virtual void quit() = 0;
+
+  // A sound source plays its clip; a particle effect plays (recorded for the dump).
+  virtual void playSound(const std::string& objectPath, const std::string& clip, float volume) = 0;
+  virtual void recordParticles(const std::string& objectPath) = 0;
+
+ protected:
+  ~SceneHost() = default;  // never deleted through this
+};
+
+}  // namespace playroom

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The runtime of one run: the active scene, time, input, the random generator, the
+// event log and the services (ads, audio). frame() runs one frame in this order:
+//   1. start       scripts that came into play start (scene-data order)
+//   2. input       queued input becomes this frame's; button clicks are delivered
+//   3. physics     fixed steps of 0.02 s for the time that has passed (at most 5 per
+//                  frame, so a slow frame never spirals): fixedUpdate, world step,
+//                  contact callbacks
+//   4. update      every script in play
+//   5. routines    timed routines whose wait is over resume
+//   6. late        lateUpdate of every script in play; particles move
+//   7. load        a requested scene load takes effect: the new scene is built from its
+//                  data (or taken as built ahead, offerBuilt), then the old scene ends
+//                  (onDisable, routines end, `instance` cleared), then the new one
+//                  wakes (`instance`, awake, onEnable)
+// onEnable / onDisable are not a phase: they run at the moment an object comes into or
+// goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
+// parts in play that physics, the UI and drawing read change at that moment too.
+// Every call into a script goes through the script guard (ScriptCall.h).
+// While an interstitial ad covers the game, frames pass without game time.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Time.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/SceneHost.h"
+#include "platform/services/AdsClient.h"
+#include "platform/services/Assets.h"
+#include "platform/services/AudioDevice.h"
+#include "platform/services/Input.h"
+#include "platform/services/Random.h"
+
+namespace playroom {
+
+class Scene;
+class ScriptRegistry;
+class UISystem;
+
+struct EngineConfig {
+  std::filesystem::path dataDir;
+  std::filesystem::path generatedDir;
+  uint64_t seed = 1;
+};
+
+class Engine final : public SceneHost {
+ public:
+  static constexpr double kFixedStep = 0.02;
+  static constexpr int kMaxStepsPerFrame = 5;
+
+  Engine(const ScriptRegistry& registry, EngineConfig config, AdsClient& ads, AudioDevice& audio);
+  ~Engine();
+  Engine(const Engine&) = delete;
+
+  // Loads a scene at once (start-up, tests). Throws SceneError for bad scene data.
+  void loadSceneNow(int number);
+  // Builds every scene of the data folder without starting it, so that a broken install
+  // fails at start with the SceneError instead of when the child opens that game. No
+  // script runs and nothing of this engine changes; the scenes come back built, none in
+  // play, for the caller to drop (on the thread that runs the game: their end touches
+  // the scripts' static state).
+  std::vector<std::unique_ptr<Scene>> checkAllScenes();
+  // A scene built ahead, for the next load of its number to take instead of building it
+  // again; its file's size and time when it was read, so that one changed since is
+  // built anew.
+  struct BuiltAhead {
+    std::unique_ptr<Scene> scene;
+    std::filesystem::file_time_type written{};
+    uintmax_t bytes = 0;
+    // Out of line: Scene is only declared here.
+    BuiltAhead();
+    ~BuiltAhead();
+    BuiltAhead(BuiltAhead&&) noexcept;
+    BuiltAhead& operator=(BuiltAhead&&) noexcept;
+  };
+  // One scene that may load soon, built the same way (none in play, no script run),
+  // with the file's stamp taken before it is read; no scene when it has no file. Throws
+  // SceneError for bad scene data. Safe on another thread while the game plays: it
+  // reads only the data folder and the registry, and the scene is this engine's but
+  // none of it is in play. The same care for its end.
+  BuiltAhead buildAhead(int number);
+  // On the game's thread: keeps that scene for the next load, in place of one kept
+  // before (which ends here). Any load lets go of it, the one that took it or another.
+  void offerBuilt(BuiltAhead built);
+  // The number of the scene kept for the next load, or -1.
+  int builtAheadNumber() const;
+  // Asks for a scene; it is loaded at the end of the current frame. Recorded as an event.
+  // A scene that cannot be loaded then is named on stderr and the current one stays.
+  void requestLoad(int number) override;
+  bool sceneExists(int number) const;
+  // A hint from a script that a load of this scene may come soon (a finger or pointer
+  // on the button that opens it), so that a window can prepare its pictures meanwhile.
+  // Changes nothing of play and is not recorded; the hint lasts until the next load.
+  void expectLoad(int number) override { expectedLoad_ = number; }
+  std::optional<int> expectedLoad() const { return expectedLoad_; }
+  std::filesystem::path sceneFile(int number) const;
+
+  void frame(double dt);
+
+  Scene* scene() const { return scene_.get(); }
+  int activeSceneNumber() const override;
+  Input& input() override { return input_; }
+  const Time& time() const override { return time_; }
+  Random& random() override { return random_; }
+  EventLog& events() { return events_; }
+  const Assets& assets() const { return assets_; }
+  const ScriptRegistry& registry() const override { return registry_; }
+  AudioDevice& audio() { return audio_; }
+  UISystem& ui() override { return *ui_; }
+
+  // The advertising calls of the games; recorded, then passed to the client.
+  void removeBannerAds() override;
+  void requestInterstitialAd() override;
+  AdsClient& adsClient() { return ads_; }
+  const AdsClient& adsClient() const { return ads_; }
+
+  void playSound(const std::string& objectPath, const std::string& clip, float volume) override;
+  void recordParticles(const std::string& objectPath) override;
+
+  void quit() override;
+  bool quitRequested() const { return quit_; }
+
+  // Called when a scene that was requested during play cannot be loaded because it does
+  // not exist; the default prints a line on stderr and keeps the current scene.
+  std::function<void(int)> onMissingScene;
+  // Called on the game's thread as a scene requested during play begins to load, so
+  // that a window can start work for it beside the load (painting its backdrop).
+  std::function<void(int)> onLoadBegins;
+
+ private:
+  void runStarts();
+  void runPhysics(double dt);
+  void finishLoad();
+  void openSceneOfAd();
+  // The scene built ahead for that number, when its file is as it was read; else null.
+  std::unique_ptr<Scene> takeBuiltAhead(int number, const std::filesystem::path& file);
+
+  const ScriptRegistry& registry_;
+  EngineConfig config_;
+  Assets assets_;
+  AdsClient& ads_;
+  AudioDevice& audio_;
+  Input input_;
+  Time time_;
+  Random random_;
+  EventLog events_;
+  std::unique_ptr<UISystem> ui_;
+  std::unique_ptr<Scene> scene_;
+  BuiltAhead builtAhead_;
+  std::optional<int> pendingLoad_;
+  std::optional<int> expectedLoad_;
+  // Each clip's file as first found (a path resolved on disk costs tens of microseconds
+  // of system calls, every time a game plays it).
+  std::map<std::string, std::optional<std::filesystem::path>, std::less<>> soundFiles_;
+  double physicsDebt_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace playroom
