@@ -687,17 +687,34 @@ void SceneRenderer::drawParts(const GameObject& o, const View& v, bool ui) {
   }
 }
 
-void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, const View& world) {
+void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, const View& world, const Scene* withParticles) {
   // The world first, by sprite order and then scene order; then screen space over it,
-  // in scene order. Whether an object is on a canvas is asked once a frame.
+  // in scene order. Whether an object is on a canvas is asked once a frame. Particles
+  // close each of the two: a burst in the world stays under the panels and buttons.
   inWorld_.clear();
   onScreen_.clear();
   for (const GameObject* o : objects) (onCanvas(*o) ? onScreen_ : inWorld_).push_back(o);
   std::stable_sort(inWorld_.begin(), inWorld_.end(),
                    [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
   for (const GameObject* o : inWorld_) drawParts(*o, world, false);
+  if (withParticles) drawParticles(*withParticles, world, false);
   const View ui{0, 0, kUiUnit};
   for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
+  if (withParticles) drawParticles(*withParticles, ui, true);
+}
+
+void SceneRenderer::drawParticles(const Scene& scene, const View& view, bool canvas) {
+  for (const ParticleEffect* fx : scene.inPlay<ParticleEffect>()) {
+    if (fx->live().empty() || onCanvas(fx->gameObject()) != canvas) continue;
+    Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
+    for (const Particle& q : fx->live()) {
+      float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
+      float fade = std::clamp(left / 0.3f, 0.0f, 1.0f);  // fade out over the last third
+      Vec2 c = view.toScreen(q.pos.x, q.pos.y);
+      float d = q.size * view.ppu;
+      drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
+    }
+  }
 }
 
 SceneRenderer::Built SceneRenderer::gatherBuilt(const Scene& scene) {
@@ -803,21 +820,7 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   if (scene) {
     View world = View::of(cam);
     for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
-    drawObjects(drawnObjects(*scene), world);
-
-    for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
-      const GameObject& o = fx->gameObject();
-      if (fx->live().empty()) continue;
-      View v = onCanvas(o) ? View{0, 0, kUiUnit} : world;
-      Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
-      for (const Particle& q : fx->live()) {
-        float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
-        float fade = std::clamp(left / 0.3f, 0.0f, 1.0f);  // fade out over the last third
-        Vec2 c = v.toScreen(q.pos.x, q.pos.y);
-        float d = q.size * v.ppu;
-        drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
-      }
-    }
+    drawObjects(drawnObjects(*scene), world, scene);
   }
 
   if (ads) drawAds(ads->adsView());
