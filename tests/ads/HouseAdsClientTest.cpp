@@ -280,6 +280,17 @@ TEST(HouseAdsWaiting, LeavingARewardInsideTheQuietStillShowsNothing) {
   EXPECT_FALSE(ads.coversGame());
 }
 
+TEST(HouseAdsWaiting, ASceneThatDidNotComeLeavesTheNextEndRequestWaiting) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(3);
+  ads.sceneRequested(9);  // a scene that fails to load: the child stays in game 3
+  ads.tick(1.0 / 60);
+  ads.requestInterstitial();  // game 3 ends later, on its own
+  EXPECT_TRUE(ads.interstitialWaiting());
+  pass(ads, 5);
+  EXPECT_FALSE(ads.coversGame());
+}
+
 TEST(HouseAdsWaiting, HomeAndOtherRequestsWithASceneChangeShowAsBefore) {
   HouseAdsClient ads = unpaced();
   ads.sceneLoaded(5);

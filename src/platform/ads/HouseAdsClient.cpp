@@ -110,6 +110,9 @@ void HouseAdsClient::sceneLoaded(int number) {
 }
 
 void HouseAdsClient::tick(double dt) {
+  // A scene asked for comes by the end of the frame it was asked in: a new frame means
+  // it came, or could not load and the child stays, at the panel if one is shown.
+  leaving_ = false;
   if (!(dt > 0)) return;
   clock_ += dt;
   bannerClock_ += dt;
