@@ -31,7 +31,8 @@ void ZoomPan::start() {
   startPosition = gameObject().position();
   // The zoom steps from the scene's own camera size; a size that is no size (zero,
   // negative, not a number) gives the usual full view instead.
-  if (Camera* camera = scene().mainCamera(); camera && camera->orthographicSize > 0) fullView_ = camera->orthographicSize;
+  if (Camera* camera = scene().mainCamera(); camera && Camera::kSizes.holds(camera->orthographicSize))
+    fullView_ = camera->orthographicSize;
   need(resetButton, "resetButton").addListener(*this, [this] { ResetCameraPosition(); });
 }
 
@@ -102,6 +103,11 @@ void ZoomPan::ResetCameraPosition() {
   // size (set from outside) goes back to the full view too. Fifths of 5 are exact.
   float size = camera.orthographicSize;
   float closer = fullView_ * 4 / 5, closest = fullView_ * 3 / 5;
+  // A camera already at the closest size a camera may have cannot look closer.
+  if (!Camera::kSizes.holds(closest)) {
+    ShowFullView();
+    return;
+  }
   if (size == fullView_) {
     camera.orthographicSize = closer;
   } else if (size == closer) {

@@ -233,7 +233,7 @@ TEST_F(ZoomPanCamera, TheToolStripCoversTheFrameToItsRightEdge) {
 // reaches zero.
 TEST(ZoomPanOwnSize, StepsFromTheSceneCamerasSizeAndNeverToZero) {
   namespace fs = std::filesystem;
-  for (float size : {1.0f, 5.0f, 7.5f}) {
+  for (float size : {0.01f, 1.0f, 5.0f, 7.5f}) {
     SCOPED_TRACE("camera size " + std::to_string(size));
     fs::path dir = fs::temp_directory_path() / ("playroom-zoom-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -255,6 +255,7 @@ TEST(ZoomPanOwnSize, StepsFromTheSceneCamerasSizeAndNeverToZero) {
         sizes.push_back(camera.orthographicSize);
       }
       float c = size * 4 / 5, d = size * 3 / 5;
+      if (d < Camera::kSizes.lo) c = d = size;  // the closest a camera may be: no closer view
       EXPECT_EQ(sizes, (std::vector<float>{c, d, size, c, d, size}));
     }
     fs::remove_all(dir);

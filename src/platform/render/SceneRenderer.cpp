@@ -397,7 +397,16 @@ bool SceneRenderer::clipSafe(const DrawCall& c) const {
   return static_cast<int>(c.dst.w * s) == tw && static_cast<int>(c.dst.h * s) == th;
 }
 
+// A picture blown up past any output (a camera at its closest size) is not drawn, nor
+// made: SDL's software copy would ask for a scratch surface of its whole size, and its
+// texture would be made at the largest size for nothing.
+namespace {
+constexpr float kMaxDrawSide = 32768;
+bool drawable(float w, float h) { return std::fabs(w) <= kMaxDrawSide && std::fabs(h) <= kMaxDrawSide; }
+}  // namespace
+
 void SceneRenderer::drawCall(const DrawCall& c) {
+  if (!drawable(c.dst.w, c.dst.h)) return;
   if (!c.texture) {
     // An opaque fill gives the same pixels blended or not; SDL's software renderer fills
     // unblended rows several times faster.
@@ -510,6 +519,7 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
 }
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll) {
+  if (!drawable(at.w * box_.scale, at.h * box_.scale)) return;
   std::string_view kind = pictureKind(pic.image);
   if (kind == "region") {
     Color c = mul(pic.fill, tint);
