@@ -175,6 +175,36 @@ def picture_menu():
     }
 
 
+def start_again():
+    """Below the palette: "start again" for the picture shown, which asks once more on a
+    card over the picture (the kept colors would be gone)."""
+    def bind(method):
+        return [{"object": "KeptColors", "script": "KeptColors", "method": method}]
+
+    def pill(name, pos, size, fill, text, method):
+        return {"name": name, "pos": pos, "image": {"picture": "shape:rounded", "size": size, "fill": fill},
+                "button": {"size": size, "onClick": bind(method)},
+                "children": [{"name": "Text", "label": {"text": text, "size": 0.42, "bold": True, "color": "#ffffff"}}]}
+    button = pill("StartAgainButton", [6.3, -4.3], [3.0, 1.0], "#b34700", "Start again", "StartAgainFun")
+    button["children"][0]["pos"] = [0.3, 0]
+    button["children"][0]["label"]["size"] = 0.4
+    button["children"].append({"name": "Icon", "pos": [-1.1, 0], "label": {"text": "🔄", "size": 0.48, "emoji": True}})
+    button["canvas"] = {}
+    button["active"] = False
+    ask = {
+        "name": "StartAgainAsk", "canvas": {}, "active": False,
+        "image": {"picture": "shape:rect", "size": [16, 10], "fill": "#000000", "color": [1, 1, 1, 0.35]},
+        "children": [
+            {"name": "Card", "image": {"picture": "shape:rounded", "size": [8.6, 4.2], "fill": "#fffdf5", "raycastTarget": False}},
+            {"name": "Question", "pos": [0, 1.0], "label": {"text": "Start this picture again?", "size": 0.6, "bold": True, "color": "#2b2d42"}},
+            {"name": "Picture", "pos": [0, 0.15], "label": {"text": "🎨➡️⬜", "size": 0.7, "emoji": True}},
+            pill("Yes", [-1.7, -1.1], [2.8, 1.2], "#c1121f", "Yes, clear it", "StartAgainYesFun"),
+            pill("No", [1.7, -1.1], [2.8, 1.2], "#066a34", "No, keep it", "StartAgainNoFun"),
+        ],
+    }
+    return [button, ask]
+
+
 def coloring_scene():
     levels = [shapes_level()] + [level(title, picture_objects("art/coloring/%s.svg" % f)) for f, title in PICTURES]
     return {
@@ -196,6 +226,12 @@ def coloring_scene():
              "button": {"size": [2.4, 1.15]},
              "children": [{"name": "Text", "label": {"text": "Next", "size": 0.76, "bold": True, "color": "#ffffff"}}]},
             picture_menu(),
+        ] + start_again() + [
+            {"name": "KeptColors", "scripts": {"KeptColors": {
+                "levels": ["Levels/Shapes"] + ["Levels/" + title for _, title in PICTURES],
+                "startAgainBtn": "StartAgainButton",
+                "askPanel": "StartAgainAsk",
+            }}},
             {
                 "name": "ColoringBook",
                 "scripts": {"ColoringImages": {

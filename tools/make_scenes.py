@@ -15,6 +15,8 @@ import json
 import os
 import re
 
+from grownups_corner import corner_fields, corner_objects, star_label
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 QWERTY = ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
@@ -288,6 +290,7 @@ def menu_scene():
                 # For the grown-up: the child picks the picture (the names cannot be 60 px
                 # in a 5x3 grid).
                 {"name": "Name", "pos": [0, -0.72], "label": {"text": name, "size": 0.4, "bold": True, "color": "#ffffff"}},
+                star_label(),
             ],
         })
     fields = {"game%dBtn" % n: "Games/Game%d" % n for n in range(1, 16)}
@@ -303,7 +306,8 @@ def menu_scene():
              "image": {"picture": "shape:rounded", "size": [5.2, 1.25], "fill": "#ffffff", "color": [1, 1, 1, 0.92], "raycastTarget": False},
              "label": {"text": "Playroom", "size": 1.05, "bold": True, "color": "#c1121f"}},
             {"name": "Games", "canvas": {}, "children": buttons},
-            {"name": "Menu", "scripts": {"MainMenu_Controller": fields}},
+        ] + corner_objects() + [
+            {"name": "Menu", "scripts": {"MainMenu_Controller": fields, "GrownUpsCorner": corner_fields()}},
         ],
     }
 

@@ -8,8 +8,8 @@
 namespace playroom {
 
 const char* const kUsage =
-    "usage: playroom [--scene N] [--fullscreen] [--window WxH] [--data DIR] [--renderer auto|software|gpu]\n"
-    "       playroom --headless [--scene N] [--seed S] [--dt SECONDS] --script FILE\n"
+    "usage: playroom [--scene N] [--fullscreen] [--window WxH] [--data DIR] [--profile DIR] [--renderer auto|software|gpu]\n"
+    "       playroom --headless [--scene N] [--seed S] [--dt SECONDS] [--profile DIR] --script FILE\n"
     "       (a --script without --headless drives the real window)\n";
 
 const char* const kHelp =
@@ -19,6 +19,8 @@ const char* const kHelp =
     "  --fullscreen        start in full screen (F11 toggles it)\n"
     "  --window WxH        window size in pixels (default 1280x800)\n"
     "  --data DIR          scenes and pictures from DIR; what it lacks comes from the installed data\n"
+    "  --profile DIR       keep the settings and progress in DIR (a scripted run keeps\n"
+    "                      nothing without it)\n"
     "  --renderer R        auto, software or gpu\n"
     "  --headless          no window: run the --script at a fixed frame time\n"
     "  --seed S            random seed (default 1)\n"
@@ -27,7 +29,10 @@ const char* const kHelp =
     "  -h, --help          this text\n"
     "  --version           the version\n"
     "\n"
-    "Environment: PLAYROOM_DATA (as --data), PLAYROOM_FONT_DIR (a folder with the fonts).\n";
+    "Environment: PLAYROOM_DATA (as --data), PLAYROOM_FONT_DIR (a folder with the fonts).\n"
+    "Kept: the settings in $XDG_CONFIG_HOME/playroom/settings.json (~/.config/playroom),\n"
+    "the progress in $XDG_DATA_HOME/playroom/progress.json (~/.local/share/playroom);\n"
+    "delete a file to reset it.\n";
 
 namespace {
 // Whole numbers are decimal digits only: "1e3" or "-1" is refused rather than converted,
@@ -64,6 +69,10 @@ AppOptions parseOptions(int argc, char** argv) {
       o.fixedDt = o.dt;
     } else if (a == "--script") o.script = arg();
     else if (a == "--data") o.dataDir = arg();
+    else if (a == "--profile") {
+      o.profileDir = arg();
+      if (o.profileDir.empty()) throw UsageError("--profile expects a folder");
+    }
     else if (a == "--renderer") {
       o.renderer = arg();
       if (o.renderer != "auto" && o.renderer != "software" && o.renderer != "gpu")

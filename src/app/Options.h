@@ -25,6 +25,7 @@ struct AppOptions {
   bool fullscreen = false;
   int width = kFrameWidth, height = kFrameHeight;
   std::string dataDir;
+  std::string profileDir;  // --profile: the settings and progress kept in this folder
   std::string renderer = "auto";  // auto, software, gpu
   bool firstFrameExit = false;    // quit after the first drawn frame (start-up benchmark)
   bool help = false;              // --help: the usage on stdout, nothing else

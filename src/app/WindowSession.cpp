@@ -20,6 +20,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/KeptProfile.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ComposedFrame.h"
 #include "platform/render/SceneRenderer.h"
@@ -57,8 +58,10 @@ WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& re
     : options_(options),
       registry_(registry),
       config_(config),
+      profile_(openProfile(options, std::cerr)),
       engine_(registry, config, options.script.empty() ? static_cast<AdsClient&>(houseAds_) : recording_, audio_) {
   engine_.events().enabled = !options.script.empty();
+  engine_.setProfile(*profile_);
 }
 
 std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
@@ -207,7 +210,7 @@ int WindowSession::runScript() {
   ScriptedRun run(
       engine_, options_.dt,
       [&] {
-        if (!window_.pumpEvents(engine_)) engine_.quit();
+        if (!window_.pumpEvents(engine_)) engine_.quitUnlessLocked();
         engine_.frame(options_.dt);
         window_.present(engine_);
       },
@@ -216,7 +219,12 @@ int WindowSession::runScript() {
 }
 
 bool WindowSession::playFrame() {
-  if (engine_.quitRequested() || !window_.pumpEvents(engine_)) return false;
+  if (engine_.quitRequested()) return false;
+  if (!window_.pumpEvents(engine_)) {
+    // The window's close: with the child lock on, the grown-ups' gate comes instead.
+    engine_.quitUnlessLocked();
+    if (engine_.quitRequested()) return false;
+  }
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
   uint64_t before = engine_.scene() ? engine_.scene()->serial() : 0;
   engine_.frame(dt);

@@ -57,6 +57,7 @@ class WindowSession {
   HouseAdsClient houseAds_;
   RecordingAdsClient recording_;
   MixerAudio audio_;
+  std::unique_ptr<Profile> profile_;  // before the engine, which uses it to its end
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;

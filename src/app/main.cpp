@@ -8,6 +8,7 @@
 
 #include "app/AllScripts.h"
 #include "app/DataFolders.h"
+#include "app/KeptProfile.h"
 #include "app/Options.h"
 #include "app/PageRun.h"
 #include "app/WindowRun.h"
@@ -27,6 +28,8 @@ int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const Engin
   RecordingAdsClient ads;
   SilentAudio audio;
   Engine engine(registry, config, ads, audio);
+  std::unique_ptr<Profile> profile = openProfile(o, std::cerr);
+  engine.setProfile(*profile);
   engine.checkAllScenes();  // the built scenes end here, before the run
   engine.loadSceneNow(o.scene);
   ScriptedRun run(

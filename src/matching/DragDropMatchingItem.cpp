@@ -17,6 +17,7 @@ Routine DragDropMatchingItem::GenerateNewPuzzle() {
   if (!leavePuzzle()) co_return;
   if (index == puzzleCount()) {
     need(completedPanel, "completedPanel").setActive(true);
+    recordFinish();
     need(winParticles, "winParticles").play();
     requestInterstitialAd();
     co_return;

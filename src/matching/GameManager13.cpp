@@ -40,7 +40,10 @@ void GameManager13::CheckMatchDone() {
 Routine GameManager13::GenerateNewPuzzle() {
   co_await WaitSeconds{2};
   if (!leavePuzzle()) co_return;
-  if (index == puzzleCount()) need(completedPanel, "completedPanel").setActive(true);
+  if (index == puzzleCount()) {
+    need(completedPanel, "completedPanel").setActive(true);
+    recordFinish();
+  }
   // A release during the wait was never handled, so the match state of the finished
   // puzzle is cleared here.
   matchDone = false;

@@ -59,6 +59,7 @@ void PictureWordGame::endGame(std::initializer_list<GameObject*> hide, GameObjec
   for (GameObject* o : hide) need(o, "container").setActive(false);
   showCursorWithWord();
   need(panel, "gameOverPanel").setActive(true);
+  recordFinish();
   requestInterstitialAd();
 }
 

@@ -359,5 +359,34 @@ TEST(HouseAdsGames, ATapOnTheCardOrTheBannerOpensItsGame) {
   EXPECT_FALSE(ads.tapOnScreen(v.bannerCenter)) << "no banner in a game";
 }
 
+// Switched off by the grown-ups: no banner on the menu, requests come and are answered
+// by nothing, an ad on screen goes at once; switched on again, the banner is back.
+TEST(HouseAdsSwitchedOff, ShowNothingAndAnswerNoRequest) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(0);
+  showInterstitial(ads);
+  ads.showAds(false);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_FALSE(ads.adsView().banner);
+  ads.requestInterstitial();
+  ads.tick(kLoad * 4);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_FALSE(ads.adsView().interstitial);
+  ads.showAds(true);
+  EXPECT_TRUE(ads.adsView().banner);
+}
+
+TEST(HouseAdsSwitchedOff, AnAdWaitingForTheChildIsLetGoToo) {
+  HouseAdsClient ads = unpaced();
+  endOfGameRequest(ads, 3);
+  ASSERT_TRUE(ads.interstitialWaiting());
+  ads.showAds(false);
+  ads.sceneRequested(0);
+  ads.sceneLoaded(0);
+  pass(ads, 2);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_FALSE(ads.interstitialWaiting());
+}
+
 }  // namespace
 }  // namespace playroom

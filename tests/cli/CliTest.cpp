@@ -153,6 +153,9 @@ TEST(Cli, AGameNotBuiltYetSaysSoAndStaysOnTheMenu) {
   std::filesystem::create_directories(scenes);
   std::filesystem::copy_file(PLAYROOM_BINARY, binary);
   std::filesystem::copy_file(std::filesystem::path(PLAYROOM_DATA_DIR) / "scenes" / "00_menu.json", scenes / "00_menu.json");
+  // With the sounds the menu says (made at build time beside the binary).
+  std::filesystem::copy(std::filesystem::path(PLAYROOM_BINARY).parent_path().parent_path() / "share" / "playroom" / "sounds",
+                        scenes.parent_path() / "sounds", std::filesystem::copy_options::recursive);
   auto script = t.write("s.txt", "click Games/Game15\ndump\n");
   Result r = runCommand(binary.string() + " --headless --script " + script.string() + " 2>&1");
   ASSERT_EQ(r.code, 0) << r.out;

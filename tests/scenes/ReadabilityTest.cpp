@@ -66,6 +66,16 @@ const GrownUpText kGrownUpTexts[] = {
     {6, "StartPanel/Hint", "start panel instruction"},
     {7, "StartPanel/Hint", "start panel instruction"},
     {10, "StartPanel/Hint", "start panel instruction"},
+    // Behind the gear: the gate, the corner and its question are for grown-ups only.
+    {0, "Gate/*", "grown-ups' gate"},
+    {0, "Corner/*", "grown-ups' corner"},
+    {0, "Corner/*/Text", "grown-ups' corner"},
+    {0, "Corner/AskClear/*", "grown-ups' corner"},
+    {0, "Corner/AskClear/*/Text", "grown-ups' corner"},
+    // Clearing a picture is the grown-up's to confirm; the child sees the icons.
+    {14, "StartAgainButton/Text", "start a picture again"},
+    {14, "StartAgainAsk/*", "start a picture again"},
+    {14, "StartAgainAsk/*/Text", "start a picture again"},
 };
 
 bool matches(const std::string& pattern, const std::string& path) {

@@ -32,3 +32,7 @@ trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null || true' 
 # The server listens once its socket is there.
 wait_until 60 "X display $display" test -e "/tmp/.X11-unix/X${display#:}" || exit 1
 unset SDL_VIDEODRIVER  # a real window, whatever the caller uses
+# A window run without a script keeps its settings and progress in the XDG folders:
+# the tests' own, never those of whoever runs them.
+export XDG_CONFIG_HOME=${TMPDIR:-/tmp}/playroom-window-tests-$(id -u)/config
+export XDG_DATA_HOME=${TMPDIR:-/tmp}/playroom-window-tests-$(id -u)/data

@@ -5,7 +5,8 @@
 //     it, typed letters light its tiles (screenshot);
 //  2. a scripted play in the page gives the same dumps, byte for byte, as the desktop
 //     build's --headless run of the same script and seed;
-//  3. the sizes of what the page downloads.
+//  3. the sizes of what the page downloads;
+//  (and between 1 and 2: progress kept in the page's storage survives a reload).
 // Prints "N passed, M failed" and exits non-zero on a failure.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
@@ -98,6 +99,21 @@ try {
   check(d && d.scene === 9, 'a finger tap on a letterboxed tablet screen opens Spelling');
   await touch.screenshot({ path: join(outDir, 'spelling_tablet.png') });
   await touch.close();
+
+  // What the child did survives a reload: the alphabet walk typed to its end is kept in
+  // the page's storage, and the reloaded page's menu shows its star.
+  const walk = await openPage('?scene=1');
+  await walk.waitForFunction(() => window.playroom && window.playroom.firstFrameMs !== null, { timeout: 30000 });
+  await waitFor(walk, (s) => s.frame > 5, 'the walk to run');
+  await walk.keyboard.type('abcdefghijklmnopqrstuvwxyz', { delay: 60 });
+  d = await waitFor(walk, (s) => s.progress.games['1'], 'the walk to end', 15000).catch(() => null);
+  check(d && d.progress.games['1'].finished === 1, 'the walk played to its end is kept');
+  await walk.goto(base, { waitUntil: 'load' });
+  await walk.waitForFunction(() => window.playroom && window.playroom.firstFrameMs !== null, { timeout: 30000 });
+  d = await waitFor(walk, (s) => s.frame >= 2, 'the menu after a reload');
+  const stars = d.objects.find((o) => o.path === 'Games/Game1/Stars');
+  check(d.progress.games['1']?.finished === 1 && stars && stars.text === '\u2b50', 'a reload keeps the progress; the menu shows its star');
+  await walk.close();
 
   // 2. The same dumps as the desktop build.
   const scripts = ['tests/web/menu_and_picture_words.script', ...readdirSync(join(repo, 'tests/determinism'))

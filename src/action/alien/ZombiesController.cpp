@@ -10,6 +10,10 @@ namespace playroom {
 
 TargetSpawner& ZombiesController::spawner() const { return need(ZombiesGenerator::instance, "ZombiesGenerator"); }
 
+std::optional<int> ZombiesController::result() const {
+  return need(ZombiesGenerator::instance, "ZombiesGenerator").killedCount;
+}
+
 void ZombiesController::onGameOver() {
   need(PlayerController::instance, "PlayerController").gameObject().setActive(false);
 }

@@ -18,6 +18,7 @@ class ZombiesController : public Script<ZombiesController, TargetMover> {
   const char* targetTag() const override { return "Zombies"; }
   TargetSpawner& spawner() const override;
   void onGameOver() override;
+  std::optional<int> result() const override;  // the aliens zapped
 };
 
 }  // namespace playroom

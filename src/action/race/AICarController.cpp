@@ -31,6 +31,7 @@ void AICarController::onCollisionEnter2D(GameObject& other) {
   raiseGameOver();
   movement = 0;
   showResult("YOU LOSE THE RACE!");
+  recordFinish(0);
 }
 
 }  // namespace playroom

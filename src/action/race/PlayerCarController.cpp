@@ -30,6 +30,7 @@ void PlayerCarController::onCollisionEnter2D(GameObject& other) {
   if (!isFlag(other)) return;
   raiseGameOver();  // the car drives on: its drive value stays as the manager set it
   showResult("YOU WIN THE RACE!");
+  recordFinish(1);  // a race won; the first car at the flag decides
 }
 
 }  // namespace playroom

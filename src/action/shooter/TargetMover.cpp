@@ -29,6 +29,7 @@ void TargetMover::endGame() {
   for (GameObject* o : s.leaveAtGameOver) need(o, "leaveAtGameOver").setActive(false);
   need(s.gameoverPanel, "gameoverPanel").setActive(true);
   gameOver = true;
+  recordFinish(result());
   requestInterstitialAd();
 }
 

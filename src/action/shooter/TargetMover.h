@@ -23,6 +23,8 @@ class TargetMover : public Behaviour {
   virtual TargetSpawner& spawner() const = 0;
   // What else the game hides at its end, before the panel shows.
   virtual void onGameOver() {}
+  // The game's result as kept with its progress, where it has one.
+  virtual std::optional<int> result() const { return std::nullopt; }
 
  private:
   void endGame();

@@ -73,8 +73,14 @@ void HouseAdsClient::begin() {
   preloading_ = false;
 }
 
+void HouseAdsClient::showAds(bool shown) {
+  shown_ = shown;
+  if (!shown && state_ != State::Idle) state_ = State::Idle;
+  if (!shown) held_ = false;  // nor one waiting for the child to leave a panel
+}
+
 void HouseAdsClient::requestInterstitial() {
-  if (state_ != State::Idle) return;  // one at a time: a second request joins the first
+  if (!shown_ || state_ != State::Idle) return;  // one at a time: a second request joins the first
   if (paced()) {
     dropped_.push_back(clock_);
     return;
@@ -99,7 +105,7 @@ void HouseAdsClient::sceneLoaded(int number) {
   if (held_) {
     // The child left the panel (home or play again): now the ad may come, paced as any.
     held_ = false;
-    if (state_ == State::Idle) {
+    if (state_ == State::Idle && shown_) {
       if (paced()) dropped_.push_back(clock_);
       else begin();
     }
@@ -164,7 +170,7 @@ bool HouseAdsClient::tapOnScreen(Vec2 p) {
 
 std::optional<int> HouseAdsClient::takeSceneToOpen() { return std::exchange(open_, std::nullopt); }
 
-bool HouseAdsClient::bannerVisible() const { return !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
+bool HouseAdsClient::bannerVisible() const { return shown_ && !bannerRemoved_ && scene_ == 0 && state_ != State::Showing; }
 
 AdsView HouseAdsClient::adsView() const {
   AdsView v;

@@ -53,6 +53,9 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool tapOnScreen(Vec2 uiPoint) override;
   std::optional<int> takeSceneToOpen() override;
   void pointerHeld(bool held) override { pointerHeld_ = held; }
+  // Switched off by the grown-ups: no banner, a request is answered by nothing, and an
+  // ad loading or showing is let go.
+  void showAds(bool shown) override;
 
   AdsView adsView() const override;
 
@@ -81,6 +84,7 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool preloading_ = false;  // readying the next ad while nothing is requested
   bool loaded_ = false;
   bool bannerRemoved_ = false;
+  bool shown_ = true;
   int scene_ = -1;
   int lastGame_ = -1;          // the game scene the child was in last
   bool leaving_ = false;       // a scene was asked for and has not come yet

@@ -19,7 +19,9 @@ void Behaviour::expectScene(int number) const { engine().expectLoad(number); }
 int Behaviour::activeSceneNumber() const { return engine().activeSceneNumber(); }
 void Behaviour::removeBannerAds() const { engine().removeBannerAds(); }
 void Behaviour::requestInterstitialAd() const { engine().requestInterstitialAd(); }
-void Behaviour::quitApplication() const { engine().quit(); }
+void Behaviour::quitApplication() const { engine().quitUnlessLocked(); }
+Profile& Behaviour::profile() const { return engine().profile(); }
+void Behaviour::recordFinish(std::optional<int> result) const { engine().recordFinish(result); }
 
 void Behaviour::startRoutine(Routine r) {
   scene().routines().start(*this, std::move(r), time(), engine().time().frame());

@@ -26,6 +26,7 @@
 // Every one of these calls goes through the script guard (ScriptCall.h): a missing
 // reference ends that call only, any other exception switches the script off and the
 // game runs on.
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -37,6 +38,7 @@ namespace playroom {
 class Engine;
 enum class Hook;
 class Input;
+class Profile;
 class Random;
 class Scene;
 class SceneHost;
@@ -74,7 +76,13 @@ class Behaviour : public Component {
   int activeSceneNumber() const;
   void removeBannerAds() const;
   void requestInterstitialAd() const;
+  // Quits, or with the child lock on asks for the grown-ups' gate (Engine::quitUnlessLocked).
   void quitApplication() const;
+  // The kept settings and progress (Profile.h).
+  Profile& profile() const;
+  // The game of this scene was played to its end, with its result where it has one
+  // (higher is better); kept beside the game's own state, once per play of the scene.
+  void recordFinish(std::optional<int> result = std::nullopt) const;
 
   void startRoutine(Routine r);
   void stopRoutines();

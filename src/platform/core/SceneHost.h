@@ -5,6 +5,7 @@
 // events, the script registry and the UI system. The engine is the one host; the scene
 // graph and the parts know only this, so they stand below the frame loop (and a test
 // may play them on a host of its own).
+#include <optional>
 #include <string>
 
 #include "platform/base/Time.h"
@@ -12,6 +13,7 @@
 namespace playroom {
 
 class Input;
+class Profile;
 class Random;
 class ScriptRegistry;
 class UISystem;
@@ -33,6 +35,14 @@ class SceneHost {
   virtual void removeBannerAds() = 0;
   virtual void requestInterstitialAd() = 0;
   virtual void quit() = 0;
+  // A quit from the child's side: with the child lock on, the grown-ups' gate instead.
+  virtual void quitUnlessLocked() = 0;
+  // Whether the gate was asked for since the last call.
+  virtual bool takeGateRequest() = 0;
+  // The kept settings and progress (services/Profile.h).
+  virtual Profile& profile() = 0;
+  // The active scene's game was played to its end, with its result where it has one.
+  virtual void recordFinish(std::optional<int> result) = 0;
 
   // A sound source plays its clip; a particle effect plays (recorded for the dump).
   virtual void playSound(const std::string& objectPath, const std::string& clip, float volume) = 0;

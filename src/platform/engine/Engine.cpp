@@ -122,6 +122,27 @@ void Engine::removeBannerAds() {
   ads_.removeBanner();
 }
 
+void Engine::quitUnlessLocked() {
+  if (!profile_->settings().childLock) {
+    quit();
+    return;
+  }
+  gateAsked_ = true;
+  if (activeSceneNumber() != 0 && pendingLoad_ != 0) requestLoad(0);
+}
+
+void Engine::recordFinish(std::optional<int> result) {
+  if (!scene_ || finishedSerial_ == scene_->serial()) return;
+  finishedSerial_ = scene_->serial();
+  profile_->gameFinished(scene_->number(), result);
+}
+
+bool Engine::takeGateRequest() {
+  bool asked = gateAsked_;
+  gateAsked_ = false;
+  return asked;
+}
+
 void Engine::requestInterstitialAd() {
   if (events_.enabled) events_.add({time_.frame(), "interstitial", -1, {}});
   ads_.requestInterstitial();
@@ -131,7 +152,9 @@ void Engine::playSound(const std::string& objectPath, const std::string& clip, f
   if (events_.enabled) events_.add({time_.frame(), "sound", -1, objectPath});
   auto known = soundFiles_.find(clip);
   if (known == soundFiles_.end()) known = soundFiles_.emplace(clip, assets_.findSound(clip)).first;
-  if (known->second) audio_.play(known->second->string(), volume);
+  // The grown-ups' volume scales every sound; muted, none is played.
+  float kept = profile_->settings().soundVolume();
+  if (known->second && kept > 0) audio_.play(known->second->string(), volume * kept);
 }
 
 void Engine::recordParticles(const std::string& objectPath) {
@@ -187,6 +210,7 @@ void Engine::runPhysics(double dt) {
 
 void Engine::frame(double dt) {
   if (!scene_) return;
+  ads_.showAds(profile_->settings().adsShown);
   input_.beginFrame();
   // An ad waits for a finger that is down to lift, and for the frame that hands its
   // release to the game: that tap stays the game's.
@@ -198,6 +222,7 @@ void Engine::frame(double dt) {
       if (e.kind == PointerEvent::Down) ads_.tapWhileCovering(UISystem::screenToUI(e.pos));
     openSceneOfAd();
     finishLoad();
+    profile_->saveChanges();
     return;
   }
   for (const PointerEvent& e : input_.pointerEvents())
@@ -214,6 +239,7 @@ void Engine::frame(double dt) {
   for (ParticleEffect* p : scene_->inPlay<ParticleEffect>())
     if (p->playing()) p->simulate(fdt);
   finishLoad();
+  profile_->saveChanges();
 }
 
 void Engine::openSceneOfAd() {

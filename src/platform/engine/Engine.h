@@ -18,7 +18,8 @@
 // goes out of play, inside whichever phase turned the flag (Behaviour.h). The lists of
 // parts in play that physics, the UI and drawing read change at that moment too.
 // Every call into a script goes through the script guard (ScriptCall.h).
-// While an interstitial ad covers the game, frames pass without game time.
+// While an interstitial ad covers the game, frames pass without game time. At the end of
+// every frame the profile saves what changed in it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "platform/services/Assets.h"
 #include "platform/services/AudioDevice.h"
 #include "platform/services/Input.h"
+#include "platform/services/Profile.h"
 #include "platform/services/Random.h"
 
 namespace playroom {
@@ -125,6 +127,21 @@ class Engine final : public SceneHost {
 
   void quit() override;
   bool quitRequested() const { return quit_; }
+  // A quit from the child's side (escape on the menu, the window's close): with the
+  // child lock on, the grown-ups' gate is asked for instead (on the menu, which is loaded
+  // for it), else the game quits.
+  void quitUnlessLocked() override;
+  // The gate was asked for and not yet shown; the menu takes the request.
+  bool takeGateRequest() override;
+
+  // The kept settings and progress (Profile.h). The engine's own keeps them in memory
+  // only; the app may give one that keeps them (it must outlive the engine).
+  Profile& profile() override { return *profile_; }
+  const Profile& profile() const { return *profile_; }
+  void setProfile(Profile& p) { profile_ = &p; }
+  // The active scene's game was played to its end (Behaviour::recordFinish): counted
+  // once per load of the scene, whatever calls come after the first.
+  void recordFinish(std::optional<int> result) override;
 
   // Called when a scene that was requested during play cannot be loaded because it does
   // not exist; the default prints a line on stderr and keeps the current scene.
@@ -160,6 +177,10 @@ class Engine final : public SceneHost {
   std::map<std::string, std::optional<std::filesystem::path>, std::less<>> soundFiles_;
   double physicsDebt_ = 0;
   bool quit_ = false;
+  bool gateAsked_ = false;
+  uint64_t finishedSerial_ = 0;  // the scene whose finish was counted
+  Profile memoryProfile_;
+  Profile* profile_ = &memoryProfile_;
 };
 
 }  // namespace playroom

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// splitIntoConvexPieces with the results kept for outlines met again. The engine that
-// prepares a scene ahead and the game's engine load the same scene one after the other,
-// and a scene entered anew (the menu and back) has the same colliders: the second load
-// finds its outlines cut. The split is a pure function of the corners, so a kept result
-// is the one a new split would give. Safe from any thread; bounded, dropped whole when
-// full.
+// splitIntoConvexPieces with the results kept for outlines met again: a scene entered
+// anew (the menu and back) has the same colliders, and its second load finds its
+// outlines cut (the coloring book's load takes about half the time: LoadScene/14 of
+// tools/bench). The split is a pure function of the corners, so a kept result is the
+// one a new split would give. Safe from any thread; bounded, dropped whole when full.
 #include "platform/physics/ConvexPieces.h"
 
 namespace playroom {

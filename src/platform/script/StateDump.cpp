@@ -172,6 +172,8 @@ json dumpState(const Engine& engine) {
     });
   }
   j["objects"] = objects;
+  j["settings"] = toJson(engine.profile().settings());
+  j["progress"] = toJson(engine.profile().progress());
   return j;
 }
 

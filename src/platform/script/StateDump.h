@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a run as one line of JSON, for scripted runs, tests and bug reports:
-//   {"frame", "time", "scene", "quit", "events": [...], "objects": [...]}
+//   {"frame", "time", "scene", "quit", "events": [...], "objects": [...], "settings": {...},
+//    "progress": {...}}  (the last two as their files hold them, Profile.h)
 // Each object: path, active, inScene, tag, pos [x,y,z], color (sprite or image, or
 // null), text (label, or null), scripts {Class: {field: value}}, parts {part: {field:
 // value}} (the built-in parts with their settings and run-time state; several parts of

@@ -33,6 +33,9 @@ class AdsClient {
   virtual bool tapOnScreen(Vec2 /*uiPoint*/) { return false; }
   // The game an ad the child tapped opens, once (taken by the runtime, which loads it).
   virtual std::optional<int> takeSceneToOpen() { return std::nullopt; }
+  // The grown-ups' choice, told every frame: off, the client shows nothing at all (the
+  // games' calls still come and are answered by nothing).
+  virtual void showAds(bool /*shown*/) {}
 };
 
 // Only the events the engine records; shows nothing. Used for headless and scripted runs.

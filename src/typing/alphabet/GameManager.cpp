@@ -37,6 +37,7 @@ Routine GameManager::DelayTimeEnd() {
   // in the scene; it leaves with the row here.
   need(borderBox, "borderBox").setActive(false);
   need(gameOverPanel, "gameOverPanel").setActive(true);
+  recordFinish();
 }
 
 void GameManager::RestartButtonFun() { loadScene(1); }

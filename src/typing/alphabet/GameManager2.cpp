@@ -39,6 +39,7 @@ Routine GameManager2::DelayTimeEnd() {
   need(alphabetGO, "alphabetGO").setActive(false);
   need(allBorder, "allBorder").setActive(false);
   need(gameOverPanel, "gameOverPanel").setActive(true);
+  recordFinish();
 }
 
 void GameManager2::RestartButtonFun() { loadScene(2); }

@@ -32,8 +32,17 @@ class GameManager8 : public SingletonScript<GameManager8, PictureWordGame> {
   Variant variant() const override { return Variant::FirstMatch; }
   WordSetup wordSetup() const override { return {WordSetup::Cursor::FirstTileXY, {}, Color::transparentBlack()}; }
   void onMatch(GameObject& tile) override {
-    if (letterTyped(tile, letterStep)) startRoutine(WaitForPlaySound());
+    if (!letterTyped(tile, letterStep)) return;
+    ++wordsDone_;
+    startRoutine(WaitForPlaySound());
   }
+
+ public:
+  // Words finished in this play, kept as the game's result (not a field of the game).
+  int wordsDone() const { return wordsDone_; }
+
+ private:
+  int wordsDone_ = 0;
 };
 
 }  // namespace playroom

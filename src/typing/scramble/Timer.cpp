@@ -31,6 +31,7 @@ void Timer::update() {
     need(manager.allScrambles, "allScrambles").setActive(false);
     manager.showCursorWithWord();
     need(manager.gameoverPanel, "gameoverPanel").setActive(true);
+    recordFinish(manager.wordsDone());
     requestInterstitialAd();
     gameOver = true;
   }
