@@ -53,7 +53,13 @@ PALETTE = [
 ]
 
 # Zoom borders: at the closest view (size 3) the camera reaches each edge of the picture.
-BORDERS = {"xMin": -2.6, "xMax": 1.0, "yMin": -1.9, "yMax": 1.6}
+# Closer in, the view keeps to the picture, seen left of the tool strip; the zoom derives
+# the borders of each zoom from the two.
+STRIP_LEFT = 4.65  # UI x of the tool strip's left edge; it runs to the frame's right edge
+BORDERS = {"xMin": -2.6, "xMax": 1.0, "yMin": -1.9, "yMax": 1.6,
+           "pictureMin": [PICTURE_CENTER[0] - PICTURE_SIZE[0] / 2, PICTURE_CENTER[1] - PICTURE_SIZE[1] / 2],
+           "pictureMax": [PICTURE_CENTER[0] + PICTURE_SIZE[0] / 2, PICTURE_CENTER[1] + PICTURE_SIZE[1] / 2],
+           "screenMin": [-8, -5], "screenMax": [STRIP_LEFT, 5]}
 INK = "#2b2d42"
 
 
@@ -132,7 +138,9 @@ def tools():
         "name": "Tools",
         "canvas": {},
         "children": [
-            {"name": "Strip", "pos": [6.3, 0], "image": {"picture": "shape:rounded", "size": [3.3, 9.8], "fill": "#ffe9b0"}},
+            # To the frame's right edge and past its top and bottom: no sliver of the
+            # zoomed picture shows beside it.
+            {"name": "Strip", "pos": [round((STRIP_LEFT + 8.1) / 2, 3), 0], "image": {"picture": "shape:rounded", "size": [round(8.1 - STRIP_LEFT, 3), 10.4], "fill": "#ffe9b0"}},
             round_button("BackButton", [5.3, 4.2], 1.2, "⬅️"),
             round_button("ZoomButton", [7.3, 4.2], 1.2, "🔍"),
             {"name": "SampleFrame", "pos": [6.3, 2.95], "image": {"picture": "shape:rounded", "size": [3.1, 1.05], "fill": "#4a4e69", "raycastTarget": False}},

@@ -24,4 +24,9 @@ fx explosion synth 0.75 brownnoise synth 0.75 sine mix 140-45 gain -12 lowpass 9
 fx zap synth 0.22 square 500-1600 tremolo 40 70 gain -14 lowpass 3000 fade q 0.005 0.22 0.12
 # A happy chime, up the major chord.
 fx cheer synth 0.13 pluck C5 : synth 0.13 pluck E5 : synth 0.13 pluck G5 : synth 0.5 pluck C6 fade q 0 0.5 0.35 gain -4
+# A wrong letter: a soft low "boo-boop", two quiet rounded notes going down. Never a
+# buzzer: it says "not that one" and nothing more.
+fx wrong_try synth 0.11 sine G4 fade q 0.01 0.11 0.05 gain -13 : synth 0.2 sine E4 fade q 0.01 0.2 0.15 gain -13
+# The hint: a gentle twinkle that draws the eye to the glowing key.
+fx hint synth 0.09 sine E6 fade q 0.005 0.09 0.04 gain -16 : synth 0.3 sine B6 fade q 0.005 0.3 0.25 gain -16
 touch "$out_dir/.stamp"

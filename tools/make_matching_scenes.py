@@ -142,7 +142,9 @@ def scene(title_text, hint, script, puzzles, stars, done_text, intro, praise, ba
                 "kidsChill": "Cheer",
                 "puzzleGO": "Puzzles",
                 "completedPanel": "CompletedPanel",
-            }}},
+            }},
+                # A piece let go on a place it does not fit: a soft "not there".
+                "children": [{"name": "WrongTry", "sound": {"clip": "effects/wrong_try.wav"}}]},
             voice("Intro", SAY.say(name, intro)),
             completed_panel(script, stars, done_text, SAY.say(name + "_done", praise, PRAISE_LEAD)),
             # Last, so that they stay on top of the panel and can always be pressed.
@@ -273,15 +275,17 @@ HOME_ROUNDS = [
 ]
 
 
-# An animal at home stands in front of its door, low on the home's picture.
+# An animal at home stands in front of its door, low on the home's picture; in a home
+# that is a picture card (the desert), in the middle of the card, so it stays inside it.
 HOME_DOOR = (0, -0.55)
+HOME_SNAP = {"Camel": (0, 0)}
 
 
 def match_all_scene():
     puzzles = match_all_puzzles(
         HOME_ROUNDS,
         lambda k: (sprite("emoji:" + HOMES[k][0], 2.2, 5), circle(1.05)),
-        lambda k: (sprite(HOMES[k][1], 2.9, 2), circle(1.35), HOME_DOOR),
+        lambda k: (sprite(HOMES[k][1], 2.9, 2), circle(1.35), HOME_SNAP.get(k, HOME_DOOR)),
         "smoothstep", lambda k: said_name(k.lower() + "_home", "The %s is home!" % k.lower()))
     return scene("Match All", "Take every animal home!", "GameManager13", puzzles, "🏡🐾🏡", "Everyone is home!",
                  "Match All! Take every animal home! Drag each animal to its house.", "Everyone is home! Well done!")

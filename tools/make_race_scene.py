@@ -9,18 +9,22 @@ The same inputs always give the same files. Run it from anywhere:
 The words come from data/words/race_words.json; the keyboard, the home button and the
 game-over panel are the shared prefabs (tools/make_scenes.py).
 
-How the race is tuned. A correct letter buys 0.2 s of motor (the first one 2.2 s), so a
-child typing one letter every 1.5 s drives about one frame in eight. Were the car
-stopped between letters it would have to leap ahead at each one to keep up with an
-opponent that drives all the time, and the first letter would throw it down the track.
-So the car keeps its way between letters, like a toy car with a flywheel: the wheels
-carry nearly all the mass, the chassis is light (the hard braking of the player's car
-acts on the chassis alone and takes little of the car's way), and the axles are short
-stiff springs between stops, so the motor's torque cannot tip the light chassis. The
-first letter brings the car to about the opponent's pace, every later letter gives a
-little more, and the hills take a little. The opponent's motor turns its wheels at
-1500 degrees per second; its wheel radius sets its pace and the track length the time
-of a race with no typing. tests/scenes/RaceTest.cpp races both paces headless.
+How the race is tuned. A correct letter buys 0.2 s of motor, and without drive the
+player's car brakes hard: its chassis keeps nine tenths of its velocity each physics
+step. So the chassis carries the car's mass and the wheels are light, and the car
+stops within a fraction of a second after each letter: every letter is a dash of some
+2.7 units, and a child who stops typing stops. The drive time that waits for the first
+letter is 0.4 s (not the 2 s a race manager has by itself), so the first letter is a
+dash like the others and the pace of the typing decides the race. The motor's full
+torque would tip a light car over backwards and spin its wheels, so the cars are
+pressed to the track (eight times the world's gravity, on every body of a car), the
+tyres grip hard, and the cars' damping keeps a dash short. The opponent's motor turns
+its wheels at 257 degrees per second (its speed; over 250, every push falls back at
+once), about 1.35 units a second, and the track's length decides: a child typing a
+letter every two seconds wins by about five seconds, one every 1.5 s by twelve, one
+every 2.5 s loses, and without typing the opponent wins after about 33 s. The track
+is flat (HILL_HEIGHT 0): on a slope a braking car would creep, and the view with it.
+tests/scenes/RaceTest.cpp races the paces headless.
 """
 import json
 import math
@@ -36,9 +40,9 @@ ART = "art/race/"
 # ---- physics -------------------------------------------------------------------------
 
 GROUND_Y = -1.0         # world y of the flat track surface
-HILL_HEIGHT = 0.45      # each hill rises this much above the flat track
+HILL_HEIGHT = 0.0       # each hill rises this much above the flat track
 HILL_LENGTH = 14.0      # one hill, from foot to foot (also the width of a track piece)
-HILLS = 18              # hills between the start straight and the finish straight
+HILLS = 2               # hills between the start straight and the finish straight
 START_X = 0.0           # the player's car; the opponent starts a car length ahead
 OPPONENT_X = 2.8
 START_STRAIGHT = 6.0    # flat from the start to the first hill
@@ -46,13 +50,17 @@ FINISH_STRAIGHT = 14.0  # flat from the last hill to the flag
 SEGMENT = 1.0           # length of one straight piece of collider along a hill
 
 WHEEL_RADIUS = 0.3
-WHEEL_DENSITY = 770.0  # the flywheel: about 220 per wheel
-WHEEL_FRICTION = 1.5
+WHEEL_DENSITY = 20.0   # light: about 5.7 per wheel
+WHEEL_FRICTION = 4.0
 CHASSIS_SIZE = (2.0, 0.36)
-CHASSIS_DENSITY = 12.0  # about 9: light next to its wheels
+CHASSIS_DENSITY = 60.0  # about 43: most of the car, so the brake holds it
 BACK_AXLE, FRONT_AXLE = (-0.6, -0.2), (0.55, -0.2)  # the front wheel stays behind the nose
 SUSPENSION = {"frequency": 6, "dampingRatio": 0.8, "useLimits": True, "lowerTranslation": -0.02, "upperTranslation": 0.02}
-TRACK_FRICTION = 1.0
+TRACK_FRICTION = 4.0
+CAR_DAMPING = 2.0       # linear damping of every body of a car
+CAR_GRAVITY = 8.0       # gravity scale of every body of a car
+FIRST_DRIVE = 0.4       # drive time that waits for the first letter: 0.6 s with it
+OPPONENT_SPEED = 257.0  # the opponent's motor, degrees per second
 
 CAMERA_AHEAD = 3.0  # the camera looks this far ahead of the player's car
 
@@ -287,7 +295,11 @@ def start_line_svg():
     return svg(0.3, 0.45, squares)
 
 
-def car(name, x, layer, paint, script, order, tag_text=None):
+def car_body():
+    return {"linearDamping": CAR_DAMPING, "gravityScale": CAR_GRAVITY}
+
+
+def car(name, x, layer, paint, script, order, tag_text=None, extra={}):
     """A chassis (the body and the script) carrying its two wheels on wheel joints, the
     back one first (the one that drives). The wheels turn with their bodies; the body
     drawing rides on the chassis."""
@@ -302,7 +314,7 @@ def car(name, x, layer, paint, script, order, tag_text=None):
             "name": wheel_name,
             "pos": list(at),
             "layer": layer,
-            "body": {},
+            "body": car_body(),
             "collider": {"shape": "circle", "radius": WHEEL_RADIUS, "density": WHEEL_DENSITY, "friction": WHEEL_FRICTION},
             "sprite": sprite("file:" + ART + "wheel.svg", (2 * WHEEL_RADIUS + 0.04, 2 * WHEEL_RADIUS + 0.04), order=order + 1),
         }
@@ -311,10 +323,10 @@ def car(name, x, layer, paint, script, order, tag_text=None):
         "name": name,
         "pos": [x, r3(chassis_y)],
         "layer": layer,
-        "body": {},
+        "body": car_body(),
         "collider": {"size": list(CHASSIS_SIZE), "density": CHASSIS_DENSITY, "friction": 0.4},
         "wheelJoint": [joint("BackWheel", BACK_AXLE), joint("FrontWheel", FRONT_AXLE)],
-        "scripts": {script: {"backWheel": name + "#wheelJoint[0]"}},
+        "scripts": {script: dict({"backWheel": name + "#wheelJoint[0]"}, **extra)},
         "children": [
             {"name": "Body", "pos": [0, 0.25], "sprite": sprite("file:" + ART + "car_%s.svg" % paint, (2.4, 1.3), order=order)},
             wheel("BackWheel", BACK_AXLE),
@@ -416,7 +428,7 @@ def race_scene(entries):
             track(),
             start_line(),
             finish_flag(),
-            car("CarGreen", OPPONENT_X, 9, "green", "AICarController", 10),
+            car("CarGreen", OPPONENT_X, 9, "green", "AICarController", 10, extra={"speed": OPPONENT_SPEED}),
             car("CarRed", START_X, 8, "red", "PlayerCarController", 14, tag_text="YOU"),
         ] + word_strip(entries) + [
             {"prefab": "keyboard"},
@@ -436,6 +448,7 @@ def race_scene(entries):
                 "carRed": "CarRed",
                 "carGreen": "CarGreen",
                 "winloseText": "GameOverPanel/Panel/Title",
+                "timeToType": FIRST_DRIVE,
                 "gameOverPanel": "GameOverPanel",
                 "winShown": "GameOverPanel/Won",
                 "loseShown": "GameOverPanel/Lost",

@@ -153,12 +153,23 @@ def keyboard():
                 "button": {"size": [1.4, 1.15]},
                 "children": [{"name": "Text", "label": {"text": ch, "size": 0.76, "bold": True, "color": "#2b2d42"}}],
             })
+    # The hint (the key to press next glows over it, with a chime) and the soft sound of
+    # a wrong letter; the letter keyboard finds them by name. The hint comes after the
+    # keys so that it is drawn over them; it lets taps through to the key under it.
+    hint = {
+        "name": "Hint",
+        "active": False,
+        "image": {"picture": "shape:rounded", "size": [1.5, 1.25], "fill": "#ff9e1b", "color": [1, 1, 1, 0.25], "raycastTarget": False},
+        "sound": {"clip": "effects/hint.wav"},
+    }
+    wrong = {"name": "WrongTry", "sound": {"clip": "effects/wrong_try.wav"}}
     return {
         "name": "Keyboard",
         "canvas": {},
-        "pos": [0, -3.25],
-        "image": {"picture": "shape:rounded", "size": [15.2, 3.75], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
-        "children": keys,
+        # The tray ends on the frame's bottom edge: -3.2 - 3.6 / 2 = -5.0.
+        "pos": [0, -3.2],
+        "image": {"picture": "shape:rounded", "size": [15.2, 3.6], "fill": "#fff3c4", "color": [1, 1, 1, 0.85], "raycastTarget": False},
+        "children": keys + [hint, wrong],
     }
 
 
@@ -173,7 +184,7 @@ def home_button():
     }
 
 
-# Panels stay above the on-screen keyboard (its top is at UI y -1.375), so that a child
+# Panels stay above the on-screen keyboard (its top is at UI y -1.4), so that a child
 # who only touches can type while a panel shows: the dimmed part covers the screen from
 # PANEL_BOTTOM up, and the card's content is lifted by PANEL_LIFT from the frame's center.
 PANEL_BOTTOM = -1.3

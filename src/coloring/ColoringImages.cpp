@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "coloring/ZoomPan.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
@@ -98,6 +99,8 @@ void ColoringImages::GetButtonIndex(int btnIndex) {
   need(mainMenuPanle, "mainMenuPanle").setActive(false);
   if (btnIndex < 0 || static_cast<size_t>(btnIndex) >= paintingLevels.size()) throw MissingReference("painting level");
   need(paintingLevels[static_cast<size_t>(btnIndex)], "painting level").setActive(true);
+  // A picture opens whole, whatever zoom and pan the last one was left at.
+  if (ZoomPan::instance) ZoomPan::instance->ShowFullView();
 }
 
 void ColoringImages::LoadGeometryShapes() {

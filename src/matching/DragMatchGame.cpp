@@ -71,6 +71,7 @@ void DragMatchGame::handlePointer() {
   if (input().pointerPressed()) {
     RayCast2D({screen.x, screen.y, 0});
   } else if (input().pointerReleased()) {
+    if (startDraging) soundWrongDrop(screen);
     putDown();
     if (!clickedOnDest && currentMatchingItem) {
       GameObject& piece = *currentMatchingItem;
@@ -134,6 +135,18 @@ void DragMatchGame::matchTest(GameObject& hit) {
   // The piece says what it is (scene data gives it a sound), for a child who cannot read.
   if (SoundSource* said = dragged.get<SoundSource>()) said->play();
   onMatch();
+}
+
+void DragMatchGame::soundWrongDrop(Vec2 screen) {
+  // Let go over a place it does not fit: a soft "not there" (the scene's optional
+  // "WrongTry" sound beside the game). Let go over nothing is no try at all.
+  GameObject* sound = gameObject().child("WrongTry");
+  if (!sound || !sound->get<SoundSource>()) return;
+  Vec3 world = need(scene().mainCamera(), "main camera").screenToWorld(screen);
+  Collider2D* hit = scene().physics().overlapPoint({world.x, world.y});
+  if (!hit || hit->gameObject().tag() != kPieceTag) return;
+  MatchingItem* place = hit->gameObject().get<MatchingItem>();
+  if (place && place->itemType == ItemType::DESTINATION) sound->get<SoundSource>()->play();
 }
 
 void DragMatchGame::lift(GameObject& piece) {

@@ -64,6 +64,7 @@ class DragMatchGame : public Behaviour {
   Vec3 pointerWorldPoint() const;
   void pickUp(GameObject& piece);
   void matchTest(GameObject& hit);
+  void soundWrongDrop(Vec2 screen);
   // A dragged piece is drawn above everything else until it is let go or snaps.
   void lift(GameObject& piece);
   void putDown();

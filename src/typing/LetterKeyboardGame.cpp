@@ -3,12 +3,15 @@
 
 #include <cctype>
 
+#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/services/Input.h"
 #include "platform/core/MissingReference.h"
 #include "platform/parts/SoundSource.h"
 #include "platform/parts/Sprite.h"
 #include "platform/parts/TextLabel.h"
+#include "platform/engine/UISystem.h"
 
 namespace playroom {
 
@@ -26,6 +29,9 @@ void LetterKeyboardGame::IntLettersPressed() {
     // The label is read when the key is clicked, so a relabelled key sends its new text.
     button.addListener(*this, [this, &label] { PressedBtn(label.text); });
   }
+  // The hint's pieces stand beside the keys.
+  hint_.attach(aLetter.empty() || !aLetter.front() ? nullptr : aLetter.front()->gameObject().parent(),
+               {scene().find("StartPanel"), scene().find("GameOverPanel")});
 }
 
 void LetterKeyboardGame::wireHomeButton() {
@@ -73,7 +79,7 @@ bool LetterKeyboardGame::tryText(const std::string& text) {
       for (size_t i = 0; i < letterToType.size(); ++i) {
         GameObject& tile = need(letterToType[i], "tile");
         if (!underCursor(tile) || tile.name() != text) continue;
-        onMatch(tile);
+        matched(tile);
         any = true;
       }
       return any;
@@ -82,7 +88,7 @@ bool LetterKeyboardGame::tryText(const std::string& text) {
       for (GameObject* t : letterToType) {
         GameObject& tile = need(t, "tile");
         if (underCursor(tile) && tile.name() == text) {
-          onMatch(tile);
+          matched(tile);
           return true;
         }
       }
@@ -91,7 +97,7 @@ bool LetterKeyboardGame::tryText(const std::string& text) {
       for (GameObject* t : letterToType) {
         GameObject& tile = need(t, "tile");
         if (tile.name() == text && need(tile.get<Sprite>(), "tile sprite").color == Color::transparentWhite()) {
-          onMatch(tile);
+          matched(tile);
           return true;
         }
       }
@@ -106,7 +112,7 @@ bool LetterKeyboardGame::boardTap(const std::string& text) {
   if (letterToType.empty()) return false;
   for (GameObject* t : letterToType) {
     GameObject& tile = need(t, "tile");
-    if (tile.name() == text) onMatch(tile);  // shows it, and sounds even when shown already
+    if (tile.name() == text) matched(tile);  // shows it, and sounds even when shown already
     if (!tile.activeInScene()) {
       onBoardTapScan(false);
       return false;
@@ -122,14 +128,16 @@ bool LetterKeyboardGame::boardShowAll(const std::string& text) {
     GameObject& tile = need(t, "tile");
     if (tile.name() != text) continue;
     showedHidden = showedHidden || !tile.activeInScene();
-    onMatch(tile);
+    matched(tile);
   }
   return showedHidden;
 }
 
 void LetterKeyboardGame::PressedBtn(const std::string& pressedLetter) {
+  uint64_t before = matches_;
   if (variant() == Variant::Board) boardTap(pressedLetter);
   else tryText(pressedLetter);
+  if (matches_ == before) unmatched(pressedLetter);
 }
 
 void LetterKeyboardGame::RealKeyboard() {
@@ -138,16 +146,72 @@ void LetterKeyboardGame::RealKeyboard() {
   for (unsigned char c : typed) {
     // Bytes of multi-byte characters are never letters A-Z, so they never match.
     std::string one(1, static_cast<char>(c < 0x80 ? std::toupper(c) : c));
+    uint64_t before = matches_;
     if (variant() == Variant::Board) {
       showedHidden = boardShowAll(one) || showedHidden;
+    } else if (tryText(one)) {
+      // The first-match games take one letter per frame; the rest of the frame's
+      // characters are dropped.
+      if (variant() != Variant::CursorScan) break;
       continue;
     }
-    bool matched = tryText(one);
-    // The first-match games take one letter per frame; the rest of the frame's
-    // characters are dropped.
-    if (matched && variant() != Variant::CursorScan) break;
+    if (matches_ == before) unmatched(one);
   }
   if (showedHidden && allTilesShown()) onBoardTypedComplete();
+  updateHint();
+}
+
+void LetterKeyboardGame::matched(GameObject& tile) {
+  ++matches_;
+  hint_.rightTry();
+  onMatch(tile);
+}
+
+void LetterKeyboardGame::unmatched(const std::string& text) {
+  if (text.size() != 1 || text[0] < 'A' || text[0] > 'Z') return;  // not a letter the keys could send
+  if (!rightTile()) return;  // nothing to type now: nothing is wrong either
+  hint_.wrongTry(time());
+}
+
+GameObject* LetterKeyboardGame::rightTile() const {
+  switch (variant()) {
+    case Variant::CursorScan:
+    case Variant::FirstMatch:
+      if (!borderBox) return nullptr;
+      for (GameObject* t : letterToType)
+        if (t && t->inPlay() && underCursor(*t)) return t;
+      return nullptr;
+    case Variant::HiddenLetter:
+      for (GameObject* t : letterToType)
+        if (t && t->inPlay())
+          if (auto* s = t->get<Sprite>(); s && s->color == Color::transparentWhite()) return t;
+      return nullptr;
+    case Variant::Board:
+      // Taps must follow the tiles' order: the first one not shown is the next.
+      for (GameObject* t : letterToType)
+        if (t && !t->activeInScene()) return t->parent() && t->parent()->activeInScene() ? t : nullptr;
+      return nullptr;
+  }
+  return nullptr;
+}
+
+GameObject* LetterKeyboardGame::rightKey() const {
+  GameObject* tile = rightTile();
+  if (!tile) return nullptr;
+  for (Button* key : aLetter) {
+    if (!key || !key->gameObject().inPlay() || !key->interactable) continue;
+    GameObject* text = key->gameObject().child("Text");
+    TextLabel* label = text ? text->get<TextLabel>() : nullptr;
+    if (!label || label->text != tile->name()) continue;
+    // A key under a panel cannot be pressed, so it is not pointed at either.
+    Vec3 p = key->gameObject().position();
+    return engine().ui().hitTest(scene(), {p.x, p.y}).button == key ? &key->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+void LetterKeyboardGame::updateHint() {
+  if (hint_.frame(deltaTime(), rightKey()) && hintSaysWord()) sayWord();
 }
 
 }  // namespace playroom

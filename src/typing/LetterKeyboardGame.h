@@ -8,12 +8,14 @@
 //
 // Hooks: the game calls IntLettersPressed first in its start, RealKeyboard first in
 // its update. Key clicks arrive in the input phase of a frame, before update.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/parts/Button.h"
 #include "platform/base/Math.h"
+#include "typing/LetterHint.h"
 
 namespace playroom {
 
@@ -45,6 +47,9 @@ class LetterKeyboardGame : public Behaviour {
   // What a match does: the common feedback is matchFeedback(); games add their steps.
   virtual void onMatch(GameObject& tile) = 0;
   virtual bool homeRequestsInterstitial() const { return true; }
+  // Games whose word is heard rather than seen say it again with a hint.
+  virtual bool hintSaysWord() const { return false; }
+  virtual void sayWord() {}
   // Board variant: a tap scan passed every tile shown (true) or stopped at a hidden one.
   virtual void onBoardTapScan(bool allShown) {}
   // Board variant: the typed path showed the last hidden tile this frame.
@@ -60,8 +65,22 @@ class LetterKeyboardGame : public Behaviour {
   // letterToType = children of the object, in child order.
   void tilesFrom(GameObject& parent);
   bool underCursor(const GameObject& tile) const;
+  // The tile that the next right letter types, as the variant tests it (none between
+  // words and after the last letter).
+  GameObject* rightTile() const;
 
  private:
+  // Every match goes through here, so the hint hears of it.
+  void matched(GameObject& tile);
+  // A tap or a typed character that matched nothing: a letter while one is to type is
+  // a wrong try.
+  void unmatched(const std::string& text);
+  // The key in play that types the right tile's letter and that a tap would reach.
+  GameObject* rightKey() const;
+  void updateHint();
+
+  LetterHint hint_;
+  uint64_t matches_ = 0;  // matches so far: a try that added none matched nothing
   bool tryText(const std::string& text);  // one tap or one character; true on a match
   bool boardTap(const std::string& text);
   bool boardShowAll(const std::string& text);

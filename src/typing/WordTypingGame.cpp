@@ -3,6 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MissingReference.h"
+#include "platform/parts/SoundSource.h"
 #include "platform/parts/Sprite.h"
 #include "platform/services/Random.h"
 
@@ -39,6 +40,11 @@ void WordTypingGame::moveToWord(int next) {
   WordIndex = next;
   showCurrent(true);
   WordGenerationFun();
+}
+
+void WordTypingGame::sayWord() {
+  if (wordGO && wordGO->activeInScene())
+    if (auto* s = wordGO->get<SoundSource>()) s->play();
 }
 
 int WordTypingGame::anyWordIndex() { return random().range(0, static_cast<int>(WordsContainer.size())); }

@@ -48,6 +48,8 @@ class WordTypingGame : public LetterKeyboardGame {
   // Shows or hides the word at WordIndex; games whose words come with pictures show or
   // hide the picture with it.
   virtual void showCurrent(bool shown);
+  // The current word's own sound (its name said).
+  void sayWord() override;
   // A uniform draw over every word of the list, the last one included.
   int anyWordIndex();
   // Shows or hides list[WordIndex]; an index off the list leaves everything as it is.

@@ -58,9 +58,10 @@ TEST(HouseAdsInterstitial, CloseButtonIsLargeAndClosesAtOnce) {
       {"center", {0, 0}, true},
       {"just inside the left edge", {-h + 0.01f, 0}, true},
       {"just inside the bottom right corner", {h - 0.01f, -h + 0.01f}, true},
-      {"just outside the left edge", {-h - 0.05f, 0}, false},
-      {"just below", {0, -h - 0.05f}, false},
-      {"the card's middle", {v.cardCenter.x - v.closeCenter.x, v.cardCenter.y - v.closeCenter.y}, false},
+      {"just outside the left edge, on the card", {-h - 0.05f, 0}, true},
+      {"just below, on the card", {0, -h - 0.05f}, true},
+      {"the card's middle (its game opens)", {v.cardCenter.x - v.closeCenter.x, v.cardCenter.y - v.closeCenter.y}, true},
+      {"beside the card", {v.cardCenter.x - v.closeCenter.x - v.cardSize.x / 2 - 0.1f, 0}, false},
   };
   for (const Tap& t : taps) {
     SCOPED_TRACE(t.where);
@@ -237,6 +238,127 @@ TEST(HouseAdsPacing, SpacingCountsFromWhenTheAdCameUp) {
   EXPECT_TRUE(ads.coversGame()) << "the one readied after the last close shows at once";
 }
 
+// A game that asks at its end, on its own (no scene asked for): its reward panel shows.
+void endOfGameRequest(HouseAdsClient& ads, int scene) {
+  ads.sceneLoaded(scene);
+  ads.requestInterstitial();
+}
+
+TEST(HouseAdsWaiting, AnAdAskedForDuringARewardComesWhenTheChildLeavesIt) {
+  struct Leave {
+    const char* how;
+    int to;  // home (0) or play again (the game's own scene)
+  };
+  for (const Leave& l : {Leave{"home", 0}, Leave{"play again", 3}}) {
+    SCOPED_TRACE(l.how);
+    HouseAdsClient ads = unpaced();
+    endOfGameRequest(ads, 3);
+    EXPECT_TRUE(ads.interstitialWaiting());
+    pass(ads, 60);  // a minute on the reward panel
+    EXPECT_FALSE(ads.coversGame()) << "never over the reward";
+    EXPECT_TRUE(ads.interstitialLoaded()) << "readied meanwhile";
+    ads.sceneRequested(l.to);
+    if (l.to == 0) ads.requestInterstitial();  // the home convention asks again: one ad
+    ads.sceneLoaded(l.to);
+    EXPECT_TRUE(ads.coversGame()) << "at once, as the child leaves";
+    EXPECT_FALSE(ads.interstitialWaiting());
+    ads.tapWhileCovering(closeButton(ads));
+    pass(ads, 1);
+    EXPECT_FALSE(ads.coversGame()) << "and only one";
+  }
+}
+
+TEST(HouseAdsWaiting, LeavingARewardInsideTheQuietStillShowsNothing) {
+  HouseAdsClient ads;  // paced as shipped
+  pass(ads, 119);
+  endOfGameRequest(ads, 3);
+  EXPECT_EQ(ads.droppedRequests().size(), 1u) << "asked inside the quiet: dropped at once";
+  pass(ads, 10);
+  ads.sceneRequested(0);
+  ads.sceneLoaded(0);
+  pass(ads, 1);
+  EXPECT_FALSE(ads.coversGame());
+}
+
+TEST(HouseAdsWaiting, ASceneThatDidNotComeLeavesTheNextEndRequestWaiting) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(3);
+  ads.sceneRequested(9);  // a scene that fails to load: the child stays in game 3
+  ads.tick(1.0 / 60);
+  ads.requestInterstitial();  // game 3 ends later, on its own
+  EXPECT_TRUE(ads.interstitialWaiting());
+  pass(ads, 5);
+  EXPECT_FALSE(ads.coversGame());
+}
+
+TEST(HouseAdsWaiting, HomeAndOtherRequestsWithASceneChangeShowAsBefore) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(5);
+  ads.sceneRequested(0);  // home: the scene first, then the ad
+  ads.requestInterstitial();
+  EXPECT_FALSE(ads.interstitialWaiting());
+  ads.sceneLoaded(0);
+  pass(ads, kLoad + 0.05);
+  EXPECT_TRUE(ads.coversGame());
+}
+
+TEST(HouseAdsWaiting, NeverUnderAFingerThatIsDown) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(0);
+  ads.pointerHeld(true);  // a press on a game's button, its release still to come
+  ads.requestInterstitial();
+  pass(ads, 2);
+  EXPECT_FALSE(ads.coversGame());
+  ads.pointerHeld(false);
+  ads.tick(1.0 / 60);
+  EXPECT_TRUE(ads.coversGame()) << "in the first frame after the finger lifts";
+}
+
+TEST(HouseAdsGames, NoAdShowsTheGameJustPlayed) {
+  for (const AdPromo& played : HouseAdsClient::defaultPromos()) {
+    SCOPED_TRACE(played.title);
+    HouseAdsClient ads = unpaced();
+    for (int round = 0; round < 6; ++round) {
+      ads.sceneLoaded(played.scene);
+      ads.sceneRequested(0);
+      ads.requestInterstitial();
+      ads.sceneLoaded(0);
+      pass(ads, kLoad + 0.05);
+      ASSERT_TRUE(ads.coversGame());
+      EXPECT_NE(ads.adsView().cardPromo.scene, played.scene);
+      ads.tapWhileCovering(closeButton(ads));
+      for (int f = 0; f < 8; ++f) {  // the banner, as it turns through the games
+        EXPECT_NE(ads.adsView().bannerPromo.scene, played.scene);
+        pass(ads, HouseAdsClient::kBannerRotateSeconds);
+      }
+    }
+  }
+}
+
+TEST(HouseAdsGames, ATapOnTheCardOrTheBannerOpensItsGame) {
+  HouseAdsClient ads = unpaced();
+  ads.sceneLoaded(0);
+  showInterstitial(ads);
+  int card = ads.adsView().cardPromo.scene;
+  ads.tapWhileCovering(ads.adsView().cardCenter);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_EQ(ads.takeSceneToOpen(), card);
+  EXPECT_EQ(ads.takeSceneToOpen(), std::nullopt) << "once";
+
+  showInterstitial(ads);
+  ads.tapWhileCovering(closeButton(ads));
+  EXPECT_EQ(ads.takeSceneToOpen(), std::nullopt) << "the close button only closes";
+
+  AdsView v = ads.adsView();
+  ASSERT_TRUE(v.banner);
+  EXPECT_FALSE(ads.tapOnScreen({v.bannerCenter.x, v.bannerCenter.y + v.bannerSize.y})) << "above the banner";
+  EXPECT_EQ(ads.takeSceneToOpen(), std::nullopt);
+  EXPECT_TRUE(ads.tapOnScreen(v.bannerCenter));
+  EXPECT_EQ(ads.takeSceneToOpen(), v.bannerPromo.scene);
+  ads.sceneLoaded(4);
+  EXPECT_FALSE(ads.tapOnScreen(v.bannerCenter)) << "no banner in a game";
+}
+
 // Switched off by the grown-ups: no banner on the menu, requests come and are answered
 // by nothing, an ad on screen goes at once; switched on again, the banner is back.
 TEST(HouseAdsSwitchedOff, ShowNothingAndAnswerNoRequest) {
@@ -252,6 +374,18 @@ TEST(HouseAdsSwitchedOff, ShowNothingAndAnswerNoRequest) {
   EXPECT_FALSE(ads.adsView().interstitial);
   ads.showAds(true);
   EXPECT_TRUE(ads.adsView().banner);
+}
+
+TEST(HouseAdsSwitchedOff, AnAdWaitingForTheChildIsLetGoToo) {
+  HouseAdsClient ads = unpaced();
+  endOfGameRequest(ads, 3);
+  ASSERT_TRUE(ads.interstitialWaiting());
+  ads.showAds(false);
+  ads.sceneRequested(0);
+  ads.sceneLoaded(0);
+  pass(ads, 2);
+  EXPECT_FALSE(ads.coversGame());
+  EXPECT_FALSE(ads.interstitialWaiting());
 }
 
 }  // namespace

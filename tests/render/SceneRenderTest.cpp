@@ -237,6 +237,38 @@ TEST(Screenshot, DrawsLiveParticles) {
   EXPECT_LT(c.r, 60);
 }
 
+TEST(Screenshot, ABurstInTheWorldStaysUnderTheUIAndOneOnACanvasOverIt) {
+  // Two bursts at one place, one in the world and one on a canvas, and a panel over the
+  // left half of the frame: the panel hides the world's burst, not the canvas's.
+  TestWorld w("particle layers");
+  camera(*w.scene);
+  GameObject& canvas = w.scene->create("Canvas");
+  canvas.add<Canvas>();
+  auto burst = [&](const char* name, Vec3 at, Color color, GameObject* parent) {
+    GameObject& o = w.scene->create(name, parent);
+    o.setLocalPosition(at);
+    auto& fx = o.add<ParticleEffect>();
+    fx.count = 3;
+    fx.speedMin = fx.speedMax = 0;
+    fx.gravity = 0;
+    fx.size = 0.5f;
+    fx.shape = "shape:circle";
+    fx.colors = {color};
+    return &fx;
+  };
+  ParticleEffect* inWorld = burst("WorldBurst", {-4, 0, 0}, {0, 1, 0, 1}, nullptr);
+  ParticleEffect* onCanvas = burst("CanvasBurst", {-4, 2, 0}, {1, 0, 0, 1}, &canvas);
+  uiImage(*w.scene, "Panel", "shape:rect", {-4, 1}, {6, 6}, Color::opaqueWhite(), &canvas);
+  inWorld->play();
+  onCanvas->play();
+  Pixels p(shot(w, "particle layers"));
+  ASSERT_TRUE(p.ok());
+  EXPECT_TRUE(near(p.at(640 - 320, 400), 255, 255, 255)) << "the world's burst is under the panel";
+  SDL_Color c = p.at(640 - 320, 400 - 160);
+  EXPECT_GT(c.r, 200);
+  EXPECT_LT(c.g, 60) << "the canvas's burst is over it";
+}
+
 TEST(Screenshot, DrawsTheAdsOverlay) {
   TestWorld w("ads");
   camera(*w.scene);

@@ -32,6 +32,7 @@ TEST(AlienWords, EveryCorrectLetterFiresTheZapperForOneFrame) {
 
   auto wrong = play.play("type q");
   EXPECT_FALSE(inScene(wrong, "Player/GunFlash"));
+  // Before the start the child has a button to press: a wrong letter is not a wrong try.
   EXPECT_EQ(ScenePlay::gameEvents(wrong, "sound").size(), 1u);
 
   // The last letter of the word fires too.
@@ -93,7 +94,11 @@ TEST(AlienWords, AnAlienAtTheChildEndsTheGameOnce) {
   auto after = play.play("wait 6");
   EXPECT_TRUE(kAliens.targets(after).empty());
   EXPECT_EQ(ScenePlay::events(after, "interstitial").size(), 1u);
-  EXPECT_EQ(ScenePlay::gameEvents(after, "sound").size(), word.size());
+  // The hint's chime came while the aliens walked, and no other sound of the keyboard's.
+  size_t keyboardSounds = 0;
+  for (const auto& e : ScenePlay::gameEvents(after, "sound"))
+    keyboardSounds += std::string(e["object"]).rfind("Keyboard/", 0) == 0;
+  EXPECT_EQ(ScenePlay::gameEvents(after, "sound").size() - keyboardSounds, word.size());
   EXPECT_EQ(killText(after), "You Killed 0 Aliens");
 }
 

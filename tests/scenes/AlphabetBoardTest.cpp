@@ -18,11 +18,14 @@ TEST(AlphabetBoard, TapsMustFollowAlphabetOrderTypingNeedNot) {
   ScenePlay play(2);
   auto tapped = play.play(ScenePlay::keyTaps("B"));
   EXPECT_FALSE(shown(tapped, 'B'));
-  EXPECT_TRUE(ScenePlay::gameEvents(tapped, "sound").empty());
+  // Out of order: only the soft sound of a wrong try.
+  ASSERT_EQ(ScenePlay::gameEvents(tapped, "sound").size(), 1u);
+  EXPECT_EQ(ScenePlay::gameEvents(tapped, "sound")[0]["object"], "Keyboard/WrongTry");
   auto typed = play.play("type b");
   EXPECT_TRUE(shown(typed, 'B'));
   EXPECT_FALSE(shown(typed, 'A'));
-  EXPECT_EQ(ScenePlay::gameEvents(typed, "sound").size(), 1u);
+  ASSERT_EQ(ScenePlay::gameEvents(typed, "sound").size(), 2u);
+  EXPECT_EQ(ScenePlay::gameEvents(typed, "sound")[1]["object"], "Alphabet/B");
 }
 
 TEST(AlphabetBoard, TappingAShownLetterBeforeTheFirstHiddenOneSoundsAgain) {

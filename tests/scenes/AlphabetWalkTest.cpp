@@ -45,7 +45,8 @@ TEST(AlphabetWalk, EachLetterComesExactlyUnderTheCursor) {
 struct NoEffectCase {
   const char* name;
   std::string script;
-  size_t sounds;  // sounds the script may cause
+  size_t sounds;  // letter sounds the script may cause
+  size_t wrongTries;  // soft sounds of a wrong letter
   float rowX;
 };
 // Names the case in test listings.
@@ -57,7 +58,10 @@ class AlphabetWalkNoEffect : public ::testing::TestWithParam<NoEffectCase> {};
 TEST_P(AlphabetWalkNoEffect, ChangesNothing) {
   ScenePlay play(1);
   auto dump = play.play(GetParam().script + "\nwait 1");
-  EXPECT_EQ(ScenePlay::gameEvents(dump, "sound").size(), GetParam().sounds);
+  size_t wrong = 0, letters = 0;
+  for (const auto& e : ScenePlay::gameEvents(dump, "sound")) ++(e["object"] == "Keyboard/WrongTry" ? wrong : letters);
+  EXPECT_EQ(letters, GetParam().sounds);
+  EXPECT_EQ(wrong, GetParam().wrongTries);
   EXPECT_EQ(rowX(dump), GetParam().rowX);
   EXPECT_FALSE(active(dump, "GameOverPanel"));
   EXPECT_TRUE(ScenePlay::gameEvents(dump, "particles").empty());
@@ -65,12 +69,12 @@ TEST_P(AlphabetWalkNoEffect, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlphabetWalkNoEffect,
-    ::testing::Values(NoEffectCase{"WrongLetter", ScenePlay::keyTaps("B"), 0, 0},
-                      NoEffectCase{"SameLetterTwiceSoundsOnce", ScenePlay::keyTaps("AA"), 1, -3},
-                      NoEffectCase{"EarlyZTapDoesNotEnd", ScenePlay::keyTaps("Z"), 0, 0},
-                      NoEffectCase{"EarlyZTypedDoesNotEnd", "type z", 0, 0},
-                      NoEffectCase{"DigitsAndSpaces", "type 1 2!", 0, 0},
-                      NoEffectCase{"NonAsciiText", "type \xc3\xa4\xc3\xa9", 0, 0}),
+    ::testing::Values(NoEffectCase{"WrongLetter", ScenePlay::keyTaps("B"), 0, 1, 0},
+                      NoEffectCase{"SameLetterTwiceSoundsOnce", ScenePlay::keyTaps("AA"), 1, 1, -3},
+                      NoEffectCase{"EarlyZTapDoesNotEnd", ScenePlay::keyTaps("Z"), 0, 1, 0},
+                      NoEffectCase{"EarlyZTypedDoesNotEnd", "type z", 0, 1, 0},
+                      NoEffectCase{"DigitsAndSpaces", "type 1 2!", 0, 0, 0},
+                      NoEffectCase{"NonAsciiText", "type \xc3\xa4\xc3\xa9", 0, 0, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AlphabetWalk, TypingLowerCaseMatchesAndSeveralLettersInOneFrameAllCount) {

@@ -88,7 +88,10 @@ TEST_P(EveryMatchingScene, APieceLetGoOnAWrongPlaceGlidesBack) {
   expectGlidedBack(play, piece);
   json after = play.play("frames 1");
   EXPECT_TRUE(pieceAt(matchingPieces(after), wrong.path).inScene);
-  EXPECT_EQ(count(after, "sound"), 0u);
+  // Heard, softly: the one sound is the wrong try's, not the cheer.
+  std::vector<json> sounds = ScenePlay::gameEvents(after, "sound");
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["object"], "GameManager/WrongTry");
 }
 
 TEST_P(EveryMatchingScene, APieceLetGoOnEmptySpaceGlidesBackAndCanBeDraggedAgain) {
@@ -97,6 +100,7 @@ TEST_P(EveryMatchingScene, APieceLetGoOnEmptySpaceGlidesBackAndCanBeDraggedAgain
   DumpedPiece piece = firstSource(start);
   play.run(dragLines(piece.x, piece.y, 7.2f, -0.6f) + "up 7.2 -0.6");
   expectGlidedBack(play, piece);
+  EXPECT_EQ(count(play.dumps.back(), "sound"), 0u) << "let go on nothing is no wrong try";
   // Its collider is on again: the next press picks it up.
   json again = play.play("down " + at(piece.x, piece.y));
   EXPECT_TRUE(game(again, GetParam().script)["startDraging"]);

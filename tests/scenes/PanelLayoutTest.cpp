@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start and game-over panels of every game with the on-screen keyboard leave the
-// keys free (the game takes letters while they show): no image of a panel overlaps a key.
+// keys free (the game takes letters while they show): no image of a panel overlaps a key;
+// and the keyboard's tray holds its keys inside the frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,7 +39,8 @@ TEST_P(PanelLayout, PanelsLeaveTheKeyboardFree) {
   const Scene& scene = *play.engine().scene();
   std::vector<Box> keys;
   if (const GameObject* kb = scene.find("Keyboard"))
-    for (const GameObject* k : kb->children()) imagesUnder(*k, keys);
+    for (const GameObject* k : kb->children())
+      if (k->name().rfind("Key_", 0) == 0) imagesUnder(*k, keys);
   ASSERT_EQ(keys.size(), 26u);
   std::vector<Box> panels;
   for (const char* name : {"StartPanel", "GameOverPanel"})
@@ -47,6 +49,17 @@ TEST_P(PanelLayout, PanelsLeaveTheKeyboardFree) {
   for (const Box& p : panels)
     for (const Box& k : keys)
       if (p.overlaps(k)) ADD_FAILURE() << p.object << " covers " << k.object;
+  // The tray holds every key and stays inside the frame (its rounded bottom corners in
+  // view, not cut off by the bottom edge).
+  std::vector<Box> tray;
+  imagesUnder(*scene.find("Keyboard"), tray);
+  const Box& t = tray.front();
+  EXPECT_GE(t.center.y - t.size.y / 2, -5.0f - 1e-4f);
+  EXPECT_LE(t.center.x + t.size.x / 2, 8.0f);
+  for (const Box& k : keys) {
+    EXPECT_GE(k.center.y - k.size.y / 2, t.center.y - t.size.y / 2) << k.object;
+    EXPECT_LE(k.center.y + k.size.y / 2, t.center.y + t.size.y / 2) << k.object;
+  }
 }
 
 // The typing games: the alphabet games, the word games, the shooters and the race.

@@ -82,7 +82,10 @@ TEST_P(PartialRedraw, EveryReplayFrameEqualsTheWholeFrame) {
     ScriptedRun run(engine, 1.0 / 60.0, [&] {
       engine.frame(1.0 / 60.0);
       ads.tick(1.0 / 60.0);
-      if (frame == 200) ads.requestInterstitial();
+      if (frame == 200) {
+        ads.sceneRequested(scene);  // asked with a scene change: it comes at once, not held
+        ads.requestInterstitial();
+      }
       if (frame == 400 && ads.coversGame()) ads.tapWhileCovering(ads.adsView().closeCenter);
       if (!difference.empty()) return;
       part.scene->draw(engine);

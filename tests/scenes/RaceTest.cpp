@@ -70,6 +70,7 @@ struct Race {
 
 TEST(Race, TheFirstLetterBuys2_2SecondsOfDriveALaterOneAfterARunOut0_2) {
   Race r;
+  r.manager().timeToType = 2.0f;  // the value at creation (the scene waits with less)
   r.type("c");  // CAR is the first word; hidden cars are driven too
   EXPECT_TRUE(r.manager().isButtonPressed);
   EXPECT_EQ(r.player().movement, -1500.0f) << "the drive starts in the frame of the letter";
@@ -91,21 +92,23 @@ TEST(Race, TheDriveValueGrowsBySpeedInEveryFrameOfDrive) {
 
 TEST(Race, AWrongLetterBuysNothingAndLightsNothing) {
   Race r;
+  float waiting = r.manager().timeToType;
   r.type("q");
   EXPECT_FALSE(r.manager().isButtonPressed);
-  EXPECT_EQ(r.manager().timeToType, 2.0f);
+  EXPECT_EQ(r.manager().timeToType, waiting);
   EXPECT_EQ(r.manager().letterIndex, 3);
   EXPECT_EQ(r.at("Words/CAR/C").get<Sprite>()->color, Color::opaqueBlack());
 }
 
 TEST(Race, LettersTypedInOneFrameAdvanceOneLetter) {
   Race r;
+  float waiting = r.manager().timeToType;
   r.type("car");
   EXPECT_EQ(r.manager().letterIndex, 2);
   EXPECT_EQ(r.at("Words/CAR/C").get<Sprite>()->color, Color::opaqueWhite());
   EXPECT_EQ(r.at("Words/CAR/A").get<Sprite>()->color, Color::opaqueBlack());
   EXPECT_EQ(r.at("CursorBox").position().x, r.at("Words/CAR/A").position().x);
-  EXPECT_NEAR(r.manager().timeToType, 2.2f - kDt, 1e-5);
+  EXPECT_NEAR(r.manager().timeToType, waiting + 0.2f - kDt, 1e-5);
 }
 
 TEST(Race, KeysAreFreeBeforeTheStartAndAFinishedWordBringsTheNext) {
@@ -123,7 +126,7 @@ TEST(Race, WithoutDriveTheMotorIsOffAndTheChassisKeepsNineTenthsOfItsVelocity) {
   Race r;
   r.start();
   r.type(kAllLetters);
-  r.frames(60);
+  r.frames(20);
   ASSERT_TRUE(r.manager().isButtonPressed);
   EXPECT_TRUE(r.player().backWheel->useMotor);
   EXPECT_EQ(r.player().backWheel->maxMotorTorque, 1000.0f);
@@ -174,7 +177,7 @@ struct RaceRun {
   bool panelInContactFrame = false;
   double worstTilt = 0;           // degrees
   bool sank = false, left = false;
-  float opponentDrive = -1500;    // a drive value of the opponent other than -1500, if any
+  bool opponentSteady = true;     // the opponent's drive stayed -speed
 };
 
 // Inside the track, the flag or a wall (the colliders without a body).
@@ -207,7 +210,7 @@ RaceRun race(double pace, double seconds) {
     }
     shown = r.over();
     if (!r.at("CarRed").activeSelf()) continue;
-    if (r.opponent().movement != -1500) out.opponentDrive = r.opponent().movement;
+    out.opponentSteady = out.opponentSteady && r.opponent().movement == -r.opponent().speed;
     for (const char* car : {"CarRed", "CarGreen"}) {
       GameObject& c = r.at(car);
       out.worstTilt = std::max(out.worstTilt, std::fabs(std::remainder(static_cast<double>(c.rotation()), 360.0)));
@@ -219,16 +222,35 @@ RaceRun race(double pace, double seconds) {
   return out;
 }
 
-TEST(Race, ALetterEveryOneAndAHalfSecondsWinsACloseRace) {
-  RaceRun run = race(1.5, 70);
+struct PaceCase {
+  const char* name;
+  double pace;  // seconds between correct letters; 0: no typing
+  bool wins;
+  double lead;  // a win: seconds at least before the opponent's own finish
+};
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
+
+class RacePace : public ::testing::TestWithParam<PaceCase> {};
+
+// The opponent's finish: the race without typing, raced once for the table.
+double opponentFinish() {
+  static const double at = [] {
+    RaceRun none = race(0, 60);
+    return none.finish ? *none.finish : 0.0;
+  }();
+  return at;
+}
+
+TEST_P(RacePace, AChildAtThisPaceWinsOrLoses) {
+  const PaceCase& c = GetParam();
+  RaceRun run = race(c.pace, 60);
   ASSERT_TRUE(run.finish);
-  EXPECT_EQ(run.message, "YOU WIN THE RACE!");
-  EXPECT_GE(*run.finish, 30.0);
-  EXPECT_LE(*run.finish, 60.0);
-  RaceRun none = race(0, 45);
-  ASSERT_TRUE(none.finish);
-  EXPECT_LT(*run.finish, *none.finish);
-  EXPECT_LT(*none.finish - *run.finish, 4.0) << "close: the opponent is a few seconds behind";
+  EXPECT_EQ(run.message, c.wins ? "YOU WIN THE RACE!" : "YOU LOSE THE RACE!");
+  ASSERT_GT(opponentFinish(), 20.0) << "without typing the opponent takes its time, and gets there";
+  EXPECT_LT(opponentFinish(), 40.0);
+  if (c.wins) EXPECT_LE(*run.finish, opponentFinish() - c.lead);
+  else EXPECT_NEAR(*run.finish, opponentFinish(), 0.05) << "the opponent's finish ends it";
+  EXPECT_TRUE(run.opponentSteady) << "every push falls back at once";
   EXPECT_EQ(run.panelShows, 1);
   EXPECT_TRUE(run.panelInContactFrame);
   EXPECT_LT(run.worstTilt, 30.0);
@@ -236,23 +258,25 @@ TEST(Race, ALetterEveryOneAndAHalfSecondsWinsACloseRace) {
   EXPECT_FALSE(run.left);
 }
 
-TEST(Race, NoTypingLosesInUnder40SecondsWithTheOpponentAtItsPace) {
-  RaceRun run = race(0, 45);
-  ASSERT_TRUE(run.finish);
-  EXPECT_EQ(run.message, "YOU LOSE THE RACE!");
-  EXPECT_LT(*run.finish, 40.0);
-  EXPECT_EQ(run.opponentDrive, -1500.0f) << "speed 1500: every push falls back at once";
-  EXPECT_EQ(run.panelShows, 1);
-  EXPECT_TRUE(run.panelInContactFrame);
-  EXPECT_LT(run.worstTilt, 30.0);
-  EXPECT_FALSE(run.sank);
-  EXPECT_FALSE(run.left);
-}
+INSTANTIATE_TEST_SUITE_P(Paces, RacePace,
+                         ::testing::Values(PaceCase{"NoTyping", 0, false, 0}, PaceCase{"EveryTwoSeconds", 2.0, true, 2.0},
+                                           PaceCase{"EveryOneAndAHalfSeconds", 1.5, true, 8.0},
+                                           PaceCase{"EveryTwoAndAHalfSeconds", 2.5, false, 0}),
+                         [](const auto& info) { return info.param.name; });
 
-TEST(Race, ASlowerChildLoses) {
-  RaceRun run = race(2.5, 45);
-  ASSERT_TRUE(run.finish);
-  EXPECT_EQ(run.message, "YOU LOSE THE RACE!");
+TEST(Race, WithoutDriveTheCarStopsWithinASecond) {
+  Race r;
+  r.start();
+  r.type(kAllLetters);
+  r.driveFrames();  // the first letter's long drive, to its end
+  Body2D& chassis = *r.player().carRigidbody;
+  float atTheEnd = chassis.velocity().x;
+  ASSERT_GT(atTheEnd, 2.0f);
+  float x = r.at("CarRed").position().x;
+  r.frames(60);
+  // On a bump's slope it may creep, at a few hundredths of its speed.
+  EXPECT_LT(std::fabs(chassis.velocity().x), 0.03f * atTheEnd) << "from " << atTheEnd;
+  EXPECT_LT(r.at("CarRed").position().x - x, 0.25f * atTheEnd) << "a short stop, no coasting";
 }
 
 // How a race ended: the message, which of the outcome's pieces the panel shows (Won,
@@ -327,7 +351,7 @@ TEST(Race, TheCameraFollowsTheCarAlongXWithinItsBounds) {
   struct Case {
     float carX, cameraX;
   };
-  for (Case c : {Case{50, 50 + cam.offset.x}, Case{1000, cam.xMax}, Case{-50, cam.xMin}, Case{cam.xMin - cam.offset.x - 0.5f, cam.xMin}}) {
+  for (Case c : {Case{20, 20 + cam.offset.x}, Case{1000, cam.xMax}, Case{-50, cam.xMin}, Case{cam.xMin - cam.offset.x - 0.5f, cam.xMin}}) {
     car.setPosition({c.carX, car.position().y, 0});
     r.frame();
     EXPECT_EQ(camera.position().x, c.cameraX) << "car at " << c.carX;
@@ -395,7 +419,7 @@ TEST(Race, TheCarsAreFoundWhereverTheyStandInTheSceneFile) {
     EXPECT_EQ(r.player().movement, -1500.0f) << "the first frames drive the player's car";
     EXPECT_FALSE(r.at("CarRed").activeSelf());
     r.start();
-    EXPECT_EQ(r.opponent().movement, -1500.0f);
+    EXPECT_EQ(r.opponent().movement, -r.opponent().speed);
     r.frames(120);
     EXPECT_GT(r.at("CarRed").position().x, 3.0f);
   }

@@ -3,13 +3,22 @@
 // steps, panning with the finger inside the borders, and touches that begin on the UI.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <fstream>
 #include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "ColoringBook.h"
 #include "coloring/ZoomPan.h"
 #include "platform/core/Scene.h"
 #include "platform/parts/Camera.h"
 #include "platform/parts/Sprite.h"
+#include "platform/parts/UIImage.h"
 #include "platform/services/Input.h"
 #include "platform/engine/UISystem.h"
 
@@ -59,6 +68,7 @@ TEST_F(ZoomPanCamera, NoPanAtTheFullView) {
 
 TEST_F(ZoomPanCamera, TheViewFollowsTheFingerAndKeepsThePointFirstTouchedUnderIt) {
   zoomIn(2);
+  Vec3 before = at();
   Vec2 first{-2, 1};
   std::ostringstream s;
   s << "down " << first.x << ' ' << first.y << '\n';
@@ -72,15 +82,16 @@ TEST_F(ZoomPanCamera, TheViewFollowsTheFingerAndKeepsThePointFirstTouchedUnderIt
     EXPECT_NEAR(under.x, first.x, 1e-4);
     EXPECT_NEAR(under.y, first.y, 1e-4);
   }
-  EXPECT_NEAR(at().x, 60 * 6.0f / 800, 1e-4);  // 60 px at size 3 is 0.45 world units;
-  EXPECT_NEAR(at().y, 40 * 6.0f / 800, 1e-4);  // the camera goes the other way
+  EXPECT_NEAR(at().x - before.x, 60 * 6.0f / 800, 1e-4);  // 60 px at size 3 is 0.45 world units;
+  EXPECT_NEAR(at().y - before.y, 40 * 6.0f / 800, 1e-4);  // the camera goes the other way
 }
 
 struct Push {
   const char* name;
   Vec2 by;  // world units the finger moves at size 3
-  Vec2 end;  // where the camera ends, on a border or inside them
+  Vec2 end;  // where the camera ends: a border, or (NaN) where it was less the push
 };
+constexpr float kFollows = std::numeric_limits<float>::quiet_NaN();
 void PrintTo(const Push& p, std::ostream* os) { *os << p.name; }
 
 class ZoomPanBorder : public ZoomPanCamera, public ::testing::WithParamInterface<Push> {};
@@ -88,19 +99,26 @@ class ZoomPanBorder : public ZoomPanCamera, public ::testing::WithParamInterface
 // A drag moves the camera the other way: a finger moving left shows more of the right.
 TEST_P(ZoomPanBorder, APanStopsAtTheBorders) {
   zoomIn(2);
+  Vec3 was = at();
   Vec2 from{-2, 0};
-  run(dragFrom(from, {from.x + GetParam().by.x, from.y + GetParam().by.y}));
-  EXPECT_FLOAT_EQ(at().x, GetParam().end.x);
-  EXPECT_FLOAT_EQ(at().y, GetParam().end.y);
+  const Push& p = GetParam();
+  run(dragFrom(from, {from.x + p.by.x, from.y + p.by.y}));
+  EXPECT_FLOAT_EQ(at().x, std::isnan(p.end.x) ? was.x - p.by.x : p.end.x);
+  EXPECT_FLOAT_EQ(at().y, std::isnan(p.end.y) ? was.y - p.by.y : p.end.y);
   EXPECT_FLOAT_EQ(at().z, -10);
   const ZoomPan& z = zoom();
   EXPECT_TRUE(at().x >= z.xMin && at().x <= z.xMax && at().y >= z.yMin && at().y <= z.yMax);
 }
 
+// At size 3 the picture's right edge, seen beside the tool strip, is nearer than the
+// scene's right border (1.0): the view stops where the picture ends.
+const float kRightAt3 = 3.6f - 4.65f * (3.0f / 5);
+
 INSTANTIATE_TEST_SUITE_P(Pushes, ZoomPanBorder,
-                         ::testing::Values(Push{"Right", {-20, 0}, {1.0f, 0}}, Push{"Left", {20, 0}, {-2.6f, 0}},
-                                           Push{"Up", {0, -20}, {0, 1.6f}}, Push{"Down", {0, 20}, {0, -1.9f}},
-                                           Push{"Corner", {20, 20}, {-2.6f, -1.9f}}, Push{"Inside", {0.5f, -0.25f}, {-0.5f, 0.25f}}),
+                         ::testing::Values(Push{"Right", {-20, 0}, {kRightAt3, 0}}, Push{"Left", {20, 0}, {-2.6f, 0}},
+                                           Push{"Up", {0, -20}, {kFollows, 1.6f}}, Push{"Down", {0, 20}, {kFollows, -1.9f}},
+                                           Push{"Corner", {20, 20}, {-2.6f, -1.9f}}, Push{"OtherCorner", {-20, -20}, {kRightAt3, 1.6f}},
+                                           Push{"Inside", {0.5f, -0.25f}, {kFollows, kFollows}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ZoomPanCamera, ATouchBegunOnTheUIDoesNotPanWhileItLasts) {
@@ -117,11 +135,12 @@ TEST_F(ZoomPanCamera, ATouchBegunOnTheUIDoesNotPanWhileItLasts) {
   EXPECT_EQ(at(), start);
   finger(Touch::Ended, {onPicture.x - 80, onPicture.y});
   // The next touch begins on the picture and pans again.
+  // (A finger moving right, as the view at this zoom starts at its right border.)
   finger(Touch::Began, onPicture);
   EXPECT_FALSE(zoom().touchingUI());
-  finger(Touch::Moved, {onPicture.x - 80, onPicture.y});
-  EXPECT_GT(at().x, start.x);
-  finger(Touch::Ended, {onPicture.x - 80, onPicture.y});
+  finger(Touch::Moved, {onPicture.x + 80, onPicture.y});
+  EXPECT_LT(at().x, start.x);
+  finger(Touch::Ended, {onPicture.x + 80, onPicture.y});
 }
 
 TEST_F(ZoomPanCamera, APressOverTheUIKeepsThePanMeasuringFromTheLastPressElsewhere) {
@@ -150,6 +169,97 @@ TEST_F(ZoomPanCamera, APanDoesNotPaint) {
   zoomIn(1);
   run("click Tools/Palette/Red\n" + dragFrom({-2, 0}, {-3, 0}));
   for (const Region& r : regionsOf(object(play, "Levels/House"))) EXPECT_EQ(r.object->get<Sprite>()->color, Color::opaqueWhite()) << r.object->name();
+}
+
+}  // namespace
+}  // namespace playroom::testing::coloring
+
+namespace playroom::testing::coloring {
+namespace {
+
+// The world seen in the part of the screen left of the tool strip, at the camera's zoom.
+struct Seen {
+  float left, right, bottom, top;
+};
+Seen seen(Camera& camera, const ZoomPan& z) {
+  float k = camera.orthographicSize / 5;
+  Vec3 c = camera.gameObject().position();
+  return {c.x + z.screenMin.x * k, c.x + z.screenMax.x * k, c.y + z.screenMin.y * k, c.y + z.screenMax.y * k};
+}
+
+TEST_F(ZoomPanCamera, AZoomedViewShowsOnlyThePictureBesideTheStrip) {
+  const ZoomPan& z = zoom();
+  ASSERT_NE(z.pictureMin, z.pictureMax) << "the scene names its picture";
+  struct Case {
+    int presses;
+    Vec2 by;  // a push of the finger, far: to a border
+  };
+  for (Case c : {Case{1, {0, 0}}, Case{1, {-20, 0}}, Case{1, {20, 0}}, Case{1, {0, 20}}, Case{1, {0, -20}}, Case{1, {-20, 20}},
+                 Case{2, {0, 0}}, Case{2, {-20, -20}}, Case{2, {20, 20}}}) {
+    SCOPED_TRACE(std::to_string(c.presses) + " presses, a push by " + std::to_string(c.by.x) + ", " + std::to_string(c.by.y));
+    run("frames 1");
+    while (camera().orthographicSize != 5) zoomIn(1);
+    zoomIn(c.presses);
+    if (c.by.x != 0 || c.by.y != 0) run(dragFrom({-2, 0}, {-2 + c.by.x, c.by.y}));
+    Seen s = seen(camera(), z);
+    const float eps = 1e-4f;
+    EXPECT_GE(s.left, z.pictureMin.x - eps);
+    EXPECT_LE(s.right, z.pictureMax.x + eps);
+    EXPECT_GE(s.bottom, z.pictureMin.y - eps);
+    EXPECT_LE(s.top, z.pictureMax.y + eps);
+  }
+}
+
+TEST_F(ZoomPanCamera, APictureOpensAtTheFullView) {
+  Vec3 start = at();
+  zoomIn(2);
+  run(dragFrom({-2, 0}, {-4, 1}));
+  ASSERT_NE(at(), start);
+  run("click Tools/BackButton\nframes 1\nclick MenuPanel/Pictures/Cat\nframes 1");
+  EXPECT_EQ(camera().orthographicSize, 5);
+  EXPECT_EQ(at(), start);
+}
+
+TEST_F(ZoomPanCamera, TheToolStripCoversTheFrameToItsRightEdge) {
+  GameObject& strip = *play.engine().scene()->find("Tools/Strip");
+  const UIImage& img = *strip.get<UIImage>();
+  EXPECT_GE(strip.position().x + img.picture.size.x / 2, 8.0f);
+  EXPECT_GE(strip.position().y + img.picture.size.y / 2, 5.0f);
+  EXPECT_LE(strip.position().y - img.picture.size.y / 2, -5.0f);
+  EXPECT_FLOAT_EQ(strip.position().x - img.picture.size.x / 2, zoom().screenMax.x) << "the zoom knows where it begins";
+}
+
+// The book with its camera at another size: the zoom steps from that size and never
+// reaches zero.
+TEST(ZoomPanOwnSize, StepsFromTheSceneCamerasSizeAndNeverToZero) {
+  namespace fs = std::filesystem;
+  for (float size : {Camera::kSizes.lo, 1.5f, 5.0f, 7.5f}) {  // from the closest a scene may set
+    SCOPED_TRACE("camera size " + std::to_string(size));
+    fs::path dir = fs::temp_directory_path() / ("playroom-zoom-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(PLAYROOM_DATA_DIR, dir, fs::copy_options::recursive);
+    fs::path file;
+    for (const auto& e : fs::directory_iterator(dir / "scenes"))
+      if (e.path().filename().string().rfind("14_", 0) == 0) file = e.path();
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
+    for (auto& o : scene["objects"])
+      if (o.value("name", "") == "Main Camera") o["camera"]["orthographicSize"] = size;
+    std::ofstream(file) << scene.dump();
+    {
+      ScenePlay p(kScene, 1, dir.string());
+      ASSERT_EQ(p.run("frames 1\nclick MenuPanel/Pictures/House"), 0) << p.errors;
+      Camera& camera = *p.engine().scene()->mainCamera();
+      std::vector<float> sizes;
+      for (int press = 0; press < 6; ++press) {
+        ASSERT_EQ(p.run("click Tools/ZoomButton"), 0);
+        sizes.push_back(camera.orthographicSize);
+      }
+      float c = size * 4 / 5, d = size * 3 / 5;
+      if (d < Camera::kSizes.lo) c = d = size;  // the closest a camera may be: no closer view
+      EXPECT_EQ(sizes, (std::vector<float>{c, d, size, c, d, size}));
+    }
+    fs::remove_all(dir);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace playroom {
 struct AdPromo {
   std::string title;  // a game of the collection
   std::string emoji;
+  int scene = 0;      // the game's scene: a tap on the ad opens it
 };
 
 struct AdsView {

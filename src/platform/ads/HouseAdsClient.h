@@ -10,6 +10,12 @@
 // launch and at most one in any few minutes. A request inside those windows is counted
 // and dropped (never queued: a late ad would cover whatever the child does next). The
 // banner comes back each time the menu opens, even after a game took it down.
+//
+// Ads wait for the child. A game that asks for one at its end, on its own (its reward
+// or end panel showing, no scene asked for), gets it only once the child leaves that
+// panel (home or play again), never during the reward; an ad never comes up while a
+// finger is down (that tap would be lost under it). No ad shows the game just played. A
+// tap on the card or the banner opens the game it shows, inside the app.
 #include <string>
 #include <vector>
 
@@ -39,10 +45,14 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
 
   void removeBanner() override;
   void requestInterstitial() override;
+  void sceneRequested(int number) override;
   void sceneLoaded(int number) override;
   void tick(double realSeconds) override;
   bool coversGame() const override { return state_ == State::Showing; }
   void tapWhileCovering(Vec2 uiPoint) override;
+  bool tapOnScreen(Vec2 uiPoint) override;
+  std::optional<int> takeSceneToOpen() override;
+  void pointerHeld(bool held) override { pointerHeld_ = held; }
   // Switched off by the grown-ups: no banner, a request is answered by nothing, and an
   // ad loading or showing is let go.
   void showAds(bool shown) override;
@@ -54,14 +64,19 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool bannerVisible() const;
   // Requests dropped by the pacing, with the real time of each since launch.
   const std::vector<double>& droppedRequests() const { return dropped_; }
+  // A request made at a game's end, kept until the child leaves the panel.
+  bool interstitialWaiting() const { return held_; }
 
   static std::vector<AdPromo> defaultPromos();
 
  private:
   enum class State { Idle, Loading, Showing };
   const AdPromo& promo(size_t i) const { return promos_[i % promos_.size()]; }
+  // From i on, the first promo that is not of the game just played.
+  size_t notJustPlayed(size_t i) const;
   bool paced() const;
   void show();
+  void begin();  // a request the child is ready for: shown at once if loaded, else loaded
 
   std::vector<AdPromo> promos_;
   State state_ = State::Idle;
@@ -71,6 +86,12 @@ class HouseAdsClient final : public AdsClient, public AdsOverlay {
   bool bannerRemoved_ = false;
   bool shown_ = true;
   int scene_ = -1;
+  int lastGame_ = -1;          // the game scene the child was in last
+  bool leaving_ = false;       // a scene was asked for and has not come yet
+  bool held_ = false;          // a request at a game's end, waiting for the child to leave
+  bool readyToShow_ = false;   // loaded while a finger was down: comes up once it lifts
+  bool pointerHeld_ = false;
+  std::optional<int> open_;    // a game that a tapped ad opens
   size_t bannerIndex_ = 0, cardIndex_ = 0;
   double bannerClock_ = 0;
   Pacing pacing_;

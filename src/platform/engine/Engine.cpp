@@ -140,6 +140,7 @@ std::unique_ptr<Scene> Engine::takeBuiltAhead(int number, const std::filesystem:
 void Engine::requestLoad(int number) {
   if (events_.enabled) events_.add({time_.frame(), "load", number, {}});
   pendingLoad_ = number;
+  ads_.sceneRequested(number);
 }
 
 void Engine::removeBannerAds() {
@@ -237,16 +238,23 @@ void Engine::runPhysics(double dt) {
 void Engine::frame(double dt) {
   if (!scene_) return;
   ads_.showAds(profile_->settings().adsShown);
-  ads_.tick(dt);
   input_.beginFrame();
+  // An ad waits for a finger that is down to lift, and for the frame that hands its
+  // release to the game: that tap stays the game's.
+  ads_.pointerHeld(input_.pointerHeld() || input_.pointerPressed() || input_.pointerReleased());
+  ads_.tick(dt);
   if (ads_.coversGame()) {
     // The game is paused under the ad: taps go to the ad, game time stands still.
     for (const PointerEvent& e : input_.pointerEvents())
       if (e.kind == PointerEvent::Down) ads_.tapWhileCovering(UISystem::screenToUI(e.pos));
+    openSceneOfAd();
     finishLoad();
     profile_->saveChanges();
     return;
   }
+  for (const PointerEvent& e : input_.pointerEvents())
+    if (e.kind == PointerEvent::Down) ads_.tapOnScreen(UISystem::screenToUI(e.pos));
+  openSceneOfAd();
   time_.advance(dt);
   runStarts();
   ui_->process(*scene_, input_);
@@ -259,6 +267,14 @@ void Engine::frame(double dt) {
     if (p->playing()) p->simulate(fdt);
   finishLoad();
   profile_->saveChanges();
+}
+
+void Engine::openSceneOfAd() {
+  // A tapped ad opens the game it shows, as the menu's button for it would.
+  if (std::optional<int> n = ads_.takeSceneToOpen(); n && sceneExists(*n)) {
+    requestLoad(*n);
+    removeBannerAds();
+  }
 }
 
 void Engine::finishLoad() {

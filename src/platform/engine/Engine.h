@@ -172,6 +172,7 @@ class Engine final : public SceneHost {
   void runStarts();
   void runPhysics(double dt);
   void finishLoad();
+  void openSceneOfAd();
   // The scene built ahead for that number, when its file is as it was read; else null.
   std::unique_ptr<Scene> takeBuiltAhead(int number, const std::filesystem::path& file);
 

@@ -38,6 +38,10 @@ constexpr float kMaxCornerUnits = 0.4f;
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
+// A picture blown up past any output (a camera at its closest size) is neither made
+// nor drawn: its texture would be made at the largest size for nothing.
+constexpr float kMaxDrawSide = 32768;
+bool drawable(float w, float h) { return std::fabs(w) <= kMaxDrawSide && std::fabs(h) <= kMaxDrawSide; }
 Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -213,6 +217,7 @@ void SceneRenderer::drawTexture(const Tex& t, Color c, Place at, bool keepAspect
 }
 
 void SceneRenderer::drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll) {
+  if (!drawable(at.w * box_.scale, at.h * box_.scale)) return;
   std::string_view kind = pictureKind(pic.image);
   if (kind == "region") {
     Color c = mul(pic.fill, tint);
@@ -338,17 +343,34 @@ void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, c
   drawObjects(objects, View::of(camera));
 }
 
-void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, const View& world) {
+void SceneRenderer::drawObjects(const std::vector<const GameObject*>& objects, const View& world, const Scene* withParticles) {
   // The world first, by sprite order and then scene order; then screen space over it,
-  // in scene order. Whether an object is on a canvas is asked once a frame.
+  // in scene order. Whether an object is on a canvas is asked once a frame. Particles
+  // close each of the two: a burst in the world stays under the panels and buttons.
   inWorld_.clear();
   onScreen_.clear();
   for (const GameObject* o : objects) (onCanvas(*o) ? onScreen_ : inWorld_).push_back(o);
   std::stable_sort(inWorld_.begin(), inWorld_.end(),
                    [](const GameObject* a, const GameObject* b) { return drawOrder(*a) < drawOrder(*b); });
   for (const GameObject* o : inWorld_) drawParts(*o, world, false);
+  if (withParticles) drawParticles(*withParticles, world, false);
   const View ui{0, 0, kUiUnit};
   for (const GameObject* o : onScreen_) drawParts(*o, ui, true);
+  if (withParticles) drawParticles(*withParticles, ui, true);
+}
+
+void SceneRenderer::drawParticles(const Scene& scene, const View& view, bool canvas) {
+  for (const ParticleEffect* fx : scene.inPlay<ParticleEffect>()) {
+    if (fx->live().empty() || onCanvas(fx->gameObject()) != canvas) continue;
+    Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
+    for (const Particle& q : fx->live()) {
+      float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
+      float fade = std::clamp(left / 0.3f, 0.0f, 1.0f);  // fade out over the last third
+      Vec2 c = view.toScreen(q.pos.x, q.pos.y);
+      float d = q.size * view.ppu;
+      drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
+    }
+  }
 }
 
 bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
@@ -365,21 +387,7 @@ bool SceneRenderer::drawScene(const Scene* scene, const AdsOverlay* ads) {
   if (scene) {
     View world = View::of(cam);
     for (const Backdrop* b : scene->inPlay<Backdrop>()) drawBackdrop(*b);
-    drawObjects(drawnObjects(*scene), world);
-
-    for (const ParticleEffect* fx : scene->inPlay<ParticleEffect>()) {
-      const GameObject& o = fx->gameObject();
-      if (fx->live().empty()) continue;
-      View v = onCanvas(o) ? View{0, 0, kUiUnit} : world;
-      Picture pic{fx->shape, {1, 1}, {1, 1, 1, 1}};
-      for (const Particle& q : fx->live()) {
-        float left = q.life > 0 ? (q.life - q.age) / q.life : 0;
-        float fade = std::clamp(left / 0.3f, 0.0f, 1.0f);  // fade out over the last third
-        Vec2 c = v.toScreen(q.pos.x, q.pos.y);
-        float d = q.size * v.ppu;
-        drawPicture(pic, withAlpha(q.color, q.color.a * fade), {c.x, c.y, d, d, -q.angle});
-      }
-    }
+    drawObjects(drawnObjects(*scene), world, scene);
   }
 
   if (ads) drawAds(ads->adsView());

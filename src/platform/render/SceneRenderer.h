@@ -116,9 +116,11 @@ class SceneRenderer {
   void drawBackdrop(const Backdrop& b);
   struct View;
   // The objects (in scene order), the world's by sprite order, then the UI's over them.
-  void drawObjects(const std::vector<const GameObject*>& objects, const View& world);
+  // With a scene, its particles too: the world's after the world, the canvas's last.
+  void drawObjects(const std::vector<const GameObject*>& objects, const View& world, const Scene* withParticles = nullptr);
   // The same with the world seen through that camera (null: the default view).
   void drawObjects(const std::vector<const GameObject*>& objects, const Camera* camera);
+  void drawParticles(const Scene& scene, const View& view, bool canvas);
   // scroll: a repeating texture's offset, wrapped into [0, 1) of its width and height
   // (a material's "_MainTex"); the picture is drawn shifted by it, its pieces joined.
   void drawPicture(const Picture& pic, Color tint, Place at, Vec2 scroll = {});

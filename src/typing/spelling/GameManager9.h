@@ -28,6 +28,7 @@ class GameManager9 : public SingletonScript<GameManager9, PictureWordGame> {
   Variant variant() const override { return Variant::FirstMatch; }
   WordSetup wordSetup() const override { return {WordSetup::Cursor::FirstTileXY, {}, Color::transparentBlack()}; }
   bool countsWords() const override { return true; }
+  bool hintSaysWord() const override { return true; }
   void onMatch(GameObject& tile) override {
     if (letterTyped(tile, letterStep)) startRoutine(WaitForPlaySound());
   }

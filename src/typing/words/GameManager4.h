@@ -17,6 +17,7 @@ class GameManager4 : public Script<GameManager4, SpokenWordGame> {
   Variant variant() const override { return Variant::FirstMatch; }
   WordSetup wordSetup() const override { return {WordSetup::Cursor::Fixed, cursorStart(), Color::transparentBlack()}; }
   bool countsWords() const override { return true; }
+  bool hintSaysWord() const override { return true; }
   void onMatch(GameObject& tile) override {
     if (letterTyped(tile, kCursorStep)) startRoutine(WaitForPlaySound());
   }
