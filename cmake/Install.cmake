@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake --install: the binary in bin/, its data in share/playroom/ (where the binary
-# looks first: ../share/playroom from its own folder), and the desktop files.
+# cmake --install: the binary in games/ (where Debian puts its games: /usr/games,
+# /usr/local/games), its data in share/playroom/ (where the binary looks first:
+# ../share/playroom from its own folder), and the desktop files.
 set(PLAYROOM_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/playroom)
 
-install(TARGETS playroom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS playroom RUNTIME DESTINATION ${PLAYROOM_INSTALL_BINDIR})
 
 # All of data/ but the folders that only the build reads, so that new scenes and art
 # install without an edit here.

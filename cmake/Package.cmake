@@ -6,16 +6,20 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME playroom)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Playroom developers <playroom@users.noreply.invalid>")
+# The project has no public address, web site or bug tracker: the field says so, with an
+# address of the reserved .invalid domain that reaches no one. No Homepage field.
+set(CPACK_PACKAGE_CONTACT "Playroom developers (no public address) <playroom@no-public-address.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning games for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Fifteen small games for children from about 3 to 7, reached
 from one picture menu: typing games on an on-screen or real keyboard
 (alphabet walks, picture words, a word scramble, spelling, and shooters
 and a car race that typed words drive), drag-and-drop matching puzzles
 and a coloring book with named shapes. Letters and words are spoken.
-There are no settings, no network and no saved data.")
+It shows house ads for its own games (a banner on the menu, now and then
+a full-screen card, never in the first two minutes): part of the program,
+offline, without tracking. It uses no network.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-noto-color-emoji")

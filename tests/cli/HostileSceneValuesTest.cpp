@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"HugeCarSpeed", 10, kRace, {{"/objects/4/scripts/AICarController/speed", "3e38"}},
                   "must be from 0 to 100000"},
         ValueCase{"SpecklessBox", 10, kRace, {{"/objects/4/collider/size", "[1e-6, 0.36]"}}, "a box's sides must be at least 0.001"},
-        ValueCase{"TinyCamera", 14, kColoring, {{"/objects/0/camera/orthographicSize", "1e-30"}}, "must be from 0.01 to 10000"},
+        ValueCase{"TinyCamera", 14, kColoring, {{"/objects/0/camera/orthographicSize", "1e-30"}}, "must be from 1 to 10000"},
         ValueCase{"BillionParticles", 15, kShapes, {{"/objects/3/particles/count", "2000000000"}}, "must be from 0 to 1000"},
         ValueCase{"SunBeyondTheWorld", 10, kRace, {{"/objects/0/backdrop/sunRadius", "1e30"}}, "must be from 0 to 10000"},
         // At the edges of the ranges: the scene plays on.
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"CarAtTheWorldsEdge", 10, kRace, {{"/objects/4/pos", "[99999, 0]"}}, nullptr},
         ValueCase{"BiggestRegionSprite", 14, kColoring,
                   {{"/objects/1/children/0/children/0/children/0/children/0/sprite/size", "[10000, 10000]"}}, nullptr},
-        ValueCase{"ClosestCamera", 14, kColoring, {{"/objects/0/camera/orthographicSize", "0.01"}}, nullptr},
+        ValueCase{"ClosestCamera", 15, kShapes, {{"/objects/0/camera/orthographicSize", "1"}}, nullptr},
         ValueCase{"ThousandHugeParticles", 15, kShapes,
                   {{"/objects/3/particles/count", "1000"}, {"/objects/3/particles/size", "1000"}}, nullptr}),
     [](const auto& info) { return info.param.name; });

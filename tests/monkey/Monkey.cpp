@@ -63,24 +63,43 @@ class Driver {
     long n = config_.eventsPerScene, warmUpEnd = n / 5, lateStart = n * 3 / 4;
     for (int scene : scenes) {
       target_ = scene;
+      report_.failedScene = scene;
+      rng_.seed(sceneSeed(config_.seed, scene));
+      if (config_.sceneStarted) config_.sceneStarted(scene);
       restart();
       MonkeyReport::Heap& heap = report_.heap[scene];
       for (long i = 0; i < n; ++i) {
         event();
         ++report_.events;
         ++report_.eventsInScene[engine_->activeSceneNumber()];
+        if (engine_->activeSceneNumber() != target_) comeBack();
         if (i % 500 == 0 && (i <= warmUpEnd || i >= lateStart)) {
           size_t now = heapInUse();
           size_t& mark = i <= warmUpEnd ? heap.warm : heap.late;
           mark = std::max(mark, now);
         }
-        if (config_.renderEvery > 0 && report_.events % config_.renderEvery == 0) renderOffscreen();
+        if (config_.renderEvery > 0 && (i + 1) % config_.renderEvery == 0) renderOffscreen();
         if (config_.progressEvery > 0 && report_.events % config_.progressEvery == 0) config_.progress(report_);
       }
     }
+    report_.failedScene = -1;
   }
 
  private:
+  // A seed of each scene's own: splitmix64 of the run's seed and the scene's number.
+  static uint64_t sceneSeed(uint64_t seed, int scene) {
+    uint64_t z = seed + 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(scene + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
+
+  // The scene under test was left: back to it, as a child sent there would go.
+  void comeBack() {
+    engine_->loadSceneNow(target_);
+    ++report_.sceneLoads;
+    ++report_.returns;
+  }
   double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
   int below(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
   Vec2 anywhere() {
@@ -116,10 +135,18 @@ class Driver {
     for (int i = 0; i < n; ++i) frame();
   }
 
+  // Controls that leave or restart the scene: pressed one time in ten that they are
+  // picked, so that a share gets far into its game. On the menu every button opens a
+  // game, each a load there and back.
+  bool leaves(const GameObject& o) const {
+    return target_ == 0 || o.name() == "HomeButton" || o.name() == "RestartButton" || o.name() == "PlayAgainButton";
+  }
+
   Vec2 someButton() {
     std::vector<Vec2> centers;
+    bool spareLeaving = uniform() < 0.9;
     engine_->scene()->forEach([&](GameObject& o) {
-      if (o.activeInScene() && o.get<Button>()) {
+      if (o.activeInScene() && o.get<Button>() && !(spareLeaving && leaves(o))) {
         Vec3 p = o.position();
         centers.push_back(UISystem::uiToScreen({p.x, p.y}));
       }

@@ -37,17 +37,23 @@ int main(int argc, char** argv) {
     std::printf("monkey: %ld events, %ld frames so far\n", r.events, r.frames);
     std::fflush(stdout);
   };
+  // Printed before the share is played, so a crash still says what replays it.
+  config.sceneStarted = [&](int scene) {
+    std::printf("monkey: scene %d (replay alone: --seed %llu --scene %d)\n", scene, static_cast<unsigned long long>(config.seed), scene);
+    std::fflush(stdout);
+  };
   std::printf("monkey: seed %llu, %ld events per scene\n", static_cast<unsigned long long>(config.seed), config.eventsPerScene);
   std::fflush(stdout);
   MonkeyReport r = runMonkey(config);
-  std::printf("monkey: %ld events, %ld frames, %ld scene loads, %ld quits, %ld offscreen frames\n", r.events, r.frames,
-              r.sceneLoads, r.quits, r.renders);
+  std::printf("monkey: %ld events, %ld frames, %ld scene loads, %ld quits, %ld returns, %ld offscreen frames\n", r.events,
+              r.frames, r.sceneLoads, r.quits, r.returns, r.renders);
   for (auto [scene, n] : r.eventsInScene) std::printf("  scene %2d: %ld events\n", scene, n);
   for (auto [scene, heap] : r.heap)
     std::printf("  heap while playing from scene %2d: %zu bytes after warm-up, %zu late\n", scene, heap.warm, heap.late);
   if (!r.failure.empty()) {
-    std::printf("monkey: FAILED: %s (replay: playroom_monkey --seed %llu --events %ld)\n", r.failure.c_str(),
-                static_cast<unsigned long long>(config.seed), config.eventsPerScene);
+    std::string scene = r.failedScene >= 0 ? " --scene " + std::to_string(r.failedScene) : "";
+    std::printf("monkey: FAILED: %s (replay: playroom_monkey --seed %llu --events %ld%s)\n", r.failure.c_str(),
+                static_cast<unsigned long long>(config.seed), config.eventsPerScene, scene.c_str());
     return 1;
   }
   return 0;

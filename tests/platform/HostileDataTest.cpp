@@ -24,6 +24,7 @@
 #include "platform/vector/SvgRegion.h"
 #include "platform/services/AdsClient.h"
 #include "platform/services/AudioDevice.h"
+#include "support/LoadError.h"
 
 namespace playroom::testing {
 namespace {
@@ -212,6 +213,21 @@ TEST(DataFiles, AHugePictureIsRefusedBeforeDecoding) {
   EXPECT_NE(error.find("picture of 16000x16000 pixels, at most 4096"), std::string::npos) << error;
   EXPECT_EQ(render::loadImage(d.write(d.data() / "text.png", "hello"), &error), nullptr);
   EXPECT_EQ(error, "not a PNG file");
+}
+
+// Paths found usable are not checked again on every load; one that failed is, so a
+// picture put in place later is found.
+TEST(DataFiles, AMissingPictureIsLookedForAgainOnTheNextLoad) {
+  DataFolder d;
+  d.scene(sceneWith(R"({"name": "A", "sprite": {"picture": "file:late.png"}})"));
+  RecordingAdsClient ads;
+  SilentAudio audio;
+  ScriptRegistry registry;
+  Engine engine(registry, EngineConfig{d.data(), "", 1}, ads, audio);
+  expectLoadError([&] { engine.loadSceneNow(0); }, "objects[0].sprite.picture", "no such file \"late.png\"");
+  d.write(d.data() / "late.png", "png");
+  engine.loadSceneNow(0);
+  EXPECT_NE(engine.scene()->find("A"), nullptr);
 }
 
 // Every scene is built once at start, so a broken install fails before the child

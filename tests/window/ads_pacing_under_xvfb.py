@@ -16,8 +16,8 @@ import json, os, re, signal, subprocess, sys, tempfile, threading, time
 playroom, data = sys.argv[1], sys.argv[2]
 kUiPx, kW, kH = 80, 1280, 800  # the window is the game frame: one UI unit is 80 px
 kQuiet, kBetween = 8.0, 8.0  # seconds, the shortened pacing
-kRunFor = 30.0  # real seconds at most, from launch to the second interstitial
-kWait = 20.0  # for one step's trace line: generous, a sanitizer build on a busy machine
+kRunFor = 45.0  # real seconds at most of play in and out of the game (about 17 s when all is well)
+kWait = 60.0  # for one step's trace line: generous, a sanitizer build on a busy machine
 kClose = (4.6, 3.1)  # the interstitial's close button, UI units
 
 
@@ -77,7 +77,8 @@ def wait_for(description, done):
                 raise SystemExit("ads_pacing: playroom exited (%d) while waiting for %s" % (p.returncode, description))
             left = end - time.monotonic()
             if left <= 0:
-                raise SystemExit("ads_pacing: no %s after %.0f s" % (description, kWait))
+                raise SystemExit("ads_pacing: no %s after %.0f s; the trace (but its frame counts):\n%s" % (
+                    description, kWait, "\n".join("%9.1f ms  %s" % (t * 1000, w) for t, w in trace if not w.startswith("frames drawn"))))
             changed.wait(min(left, 0.5))
 
 
@@ -89,8 +90,9 @@ try:
     wait_for("first frame shown", lambda: count("first frame shown") > 0)
     win = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid)], capture_output=True,
                          text=True, check=True, timeout=kWait).stdout.split()[0]
+    playing = time.monotonic()
     while count("interstitial closed") < 2:
-        if time.monotonic() - launched > kRunFor:
+        if time.monotonic() - playing > kRunFor:
             break
         scenes = count("scene shown")
         click(game)
@@ -113,22 +115,29 @@ finally:
 
 shows = [t for t, what in trace if what == "interstitial shown"]
 drops = [t for t, what in trace if what == "interstitial dropped"]
-print("interstitials shown at %s s; %d requests dropped (%d in the first %g s); %.1f s in all"
-      % (", ".join("%.1f" % t for t in shows), len(drops), sum(t < kQuiet for t in drops), kQuiet,
+# The ads' clock counts the frames' times from the first frame on, and the first frames
+# wait for the check of every scene (seconds in a sanitizer build on a busy machine).
+play = max([t for t, what in trace if what in ("first frame shown", "scenes checked")], default=0.0)
+print("play from %.1f s; interstitials shown at %s s; %d requests dropped (%d in the first %g s of play); %.1f s in all"
+      % (play, ", ".join("%.1f" % t for t in shows), len(drops), sum(t < play + kQuiet for t in drops), kQuiet,
          time.monotonic() - launched))
-# Never early. Late by a request's round and the 0.6 s load, and by what the ads' clock
-# loses on a slow machine: it counts frame times, each at most 0.1 s.
+# Never early, even counted from launch. Late by a request's round and the 0.6 s load,
+# and by what the ads' clock loses on a slow machine, where each frame's time counts at
+# most 0.1 s: at most twice as late, still far from the pacing a child gets (minutes).
 slack = 6.0
+# The ads' clock takes each frame's time as the frame starts, the trace notes an ad as
+# its frame ends (the first ad's frame makes its card): two notes may stand closer than the ads.
+kFrames = 0.5
 faults = []
-if not drops or min(drops) >= kQuiet:
+if not drops or min(drops) >= play + kQuiet:
     faults.append("no request of the quiet after launch was dropped")
 if len(shows) != 2:
     faults.append("expected two interstitials in %.0f s, saw %d" % (kRunFor, len(shows)))
 else:
-    if not kQuiet <= shows[0] <= kQuiet + slack:
-        faults.append("the first interstitial came at %.1f s, not just after %g s" % (shows[0], kQuiet))
-    if not kBetween <= shows[1] - shows[0] <= kBetween + slack:
-        faults.append("the second came %.1f s after the first, not just after %g s" % (shows[1] - shows[0], kBetween))
+    if not kQuiet <= shows[0] <= play + 2 * kQuiet + slack:
+        faults.append("the first interstitial came at %.1f s, not just after %g s of play" % (shows[0], kQuiet))
+    if not kBetween - kFrames <= shows[1] - shows[0] <= 2 * kBetween + slack:
+        faults.append("the second came %.2f s after the first, not just after %g s" % (shows[1] - shows[0], kBetween))
     if not any(shows[0] < t < shows[1] for t in drops):
         faults.append("no request was dropped between the two")
 for f in faults:

@@ -13,7 +13,6 @@ trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "
 printf '<Multi_key> <a> <a> : "x"\n' > "$work/Compose"
 typed() { sed -n 's/^startup .* ms  typed //p' "$work/trace" | tr -d '\n'; }
 typed_abc() { [ "$(typed)" = abc ]; }
-visible_window() { window=$(DISPLAY=$display xdotool search --onlyvisible --pid $game 2>/dev/null | head -1) && [ -n "$window" ]; }
 for compose in default user; do
   if [ $compose = user ]; then export XCOMPOSEFILE="$work/Compose"; else unset XCOMPOSEFILE; fi
   DISPLAY=$display SDL_AUDIODRIVER=dummy LANG=C.UTF-8 PLAYROOM_STARTUP_TRACE=1 \
@@ -21,7 +20,7 @@ for compose in default user; do
   game=$!
   # Playing: the window is mapped and the game reads its events.
   wait_until 120 "first frame shown" trace_has "$work/trace" "first frame shown" || { cat "$work/trace"; exit 1; }
-  wait_until 60 "visible Playroom window" visible_window || exit 1
+  wait_until 60 "visible Playroom window" visible_window $game || exit 1
   DISPLAY=$display timeout 60 xdotool windowfocus --sync "$window" type --delay 150 abc
   # Until the game has handled every key (its trace names what each frame typed).
   if ! wait_until 120 "abc typed in the game" typed_abc; then

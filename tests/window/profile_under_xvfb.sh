@@ -11,20 +11,18 @@ source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-# Plays the walk to its end in a window; waits (up to 60 s) for the progress file.
+# Plays the walk to its end in a window, once the game plays in a mapped window; waits
+# (generously: a sanitizer build on a busy machine) for the progress file.
 finish_walk() {
   local progress=$1
   shift
-  env "$@" DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --scene 1 --window 1280x800 2> "$work/stderr" &
+  env "$@" DISPLAY=$display SDL_AUDIODRIVER=dummy PLAYROOM_STARTUP_TRACE=1 "$bin" --scene 1 --window 1280x800 \
+    2> "$work/stderr" &
   game=$!
-  window=$(DISPLAY=$display timeout 10 xdotool search --sync --pid $game | head -1)
-  [ -n "$window" ] || { echo "no Playroom window appeared"; exit 1; }
-  DISPLAY=$display xdotool windowfocus --sync "$window" type --delay 60 abcdefghijklmnopqrstuvwxyz
-  for _ in $(seq 600); do
-    [ -s "$progress" ] && break
-    kill -0 $game 2>/dev/null || { echo "the game ended"; cat "$work/stderr"; exit 1; }
-    sleep 0.1
-  done
+  wait_until 120 "first frame shown" trace_has "$work/stderr" "first frame shown" || { cat "$work/stderr"; exit 1; }
+  wait_until 60 "visible Playroom window" visible_window $game || exit 1
+  DISPLAY=$display timeout 60 xdotool windowfocus --sync "$window" type --delay 60 abcdefghijklmnopqrstuvwxyz
+  wait_until 120 "progress in $progress" test -s "$progress" || { cat "$work/stderr"; exit 1; }
   kill $game
   wait $game 2>/dev/null || true
   game=

@@ -22,6 +22,8 @@ wait_until() {
 }
 # trace_has FILE LINE: the game's trace (PLAYROOM_STARTUP_TRACE=1 on stderr) holds LINE.
 trace_has() { grep -q -- "ms  $2\$" "$1"; }
+# visible_window PID: the process has a mapped window; its id is left in $window.
+visible_window() { window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) && [ -n "$window" ]; }
 
 display=:$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 400)); done

@@ -14,8 +14,10 @@ class Camera : public ComponentBase<Camera> {
   static constexpr const char* kPartName = "camera";
   float orthographicSize = kDefaultOrthographicSize;
   Color background{0.55f, 0.8f, 0.98f, 1};
-  // The sizes scene data may give: a view from a hundredth of a unit to the whole world.
-  static constexpr Range kSizes{0.01f, 10000};
+  // The sizes scene data may give: a view two units high to the whole world. Closer,
+  // every picture is drawn tens of thousands of pixels wide, and their textures (a
+  // 4096-pixel square each) take most of a gigabyte; a zoom may still look closer.
+  static constexpr Range kSizes{1, 10000};
 
   void fields(FieldVisitor& v) override;
 

@@ -42,6 +42,35 @@ constexpr float kMaxCornerUnits = 0.4f;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+// SDL's software renderer scales (and turns) a copy through a scratch surface of the
+// whole drawn size: terabytes for a picture zoomed far past the frame. Past four frames'
+// pixels, only the texels that reach the frame are copied (to whole texels, so the
+// picture stays in place); such a copy that also turns is not drawn.
+bool copyTooBig(SDL_Renderer* sdl, const SDL_FRect& dst, int& frameW, int& frameH) {
+  if (SDL_GetRendererOutputSize(sdl, &frameW, &frameH) != 0 || frameW <= 0 || frameH <= 0) frameW = 1280, frameH = 800;
+  return double(dst.w) * dst.h > 4.0 * frameW * frameH;
+}
+void copyWhatShows(SDL_Renderer* sdl, SDL_Texture* t, const SDL_FRect& dst, int flip, int frameW, int frameH) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
+  // The part of the texture over the frame, in texels from the drawn left and top.
+  auto span = [](double lo, double size, int frame, int texels, bool mirrored, int& from, int& to) {
+    double a = std::clamp((0 - lo) / size, 0.0, 1.0), b = std::clamp((frame - lo) / size, 0.0, 1.0);
+    if (mirrored) std::tie(a, b) = std::pair(1 - b, 1 - a);
+    from = static_cast<int>(std::floor(a * texels));
+    to = static_cast<int>(std::ceil(b * texels));
+    return to > from;
+  };
+  bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+  int x0, x1, y0, y1;
+  if (!span(dst.x, dst.w, frameW, tw, flipX, x0, x1) || !span(dst.y, dst.h, frameH, th, flipY, y0, y1)) return;
+  SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+  // Where those texels land; a mirrored side counts from the other edge.
+  float kx = dst.w / tw, ky = dst.h / th;
+  SDL_FRect to{dst.x + (flipX ? tw - x1 : x0) * kx, dst.y + (flipY ? th - y1 : y0) * ky, src.w * kx, src.h * ky};
+  SDL_RenderCopyExF(sdl, t, &src, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
 Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -417,10 +446,14 @@ void SceneRenderer::drawCall(const DrawCall& c) {
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   // The plain copy when nothing turns: the software renderer's turning copy goes
   // through a scratch surface even at 0 degrees, several times slower.
-  if (c.angle == 0 && c.flip == 0) {
+  if (int fw, fh; software_ && copyTooBig(sdl_, c.dst, fw, fh)) {
+    if (c.angle == 0) copyWhatShows(sdl_, c.texture, c.dst, c.flip, fw, fh);
+  } else if (c.angle == 0 && c.flip == 0) {
     if (!software_ || c.blend != SDL_BLENDMODE_BLEND || !drawSplit(sdl_, c.texture, c.core, c.dst, c.color))
       SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
-  } else SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+  } else {
+    SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+  }
 }
 
 bool SceneRenderer::submit() {

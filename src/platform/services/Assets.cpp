@@ -45,13 +45,29 @@ std::string Assets::unsafeReason(std::string_view rel) {
 }
 
 std::string Assets::outsideReason(const std::filesystem::path& file) const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (inside_.count(file)) return {};
+  }
   auto real = resolved(file);
   if (real.empty()) return {};  // a loop or a missing file: reading it gives the reason
-  if (within(real, realData_) || within(real, realGenerated_)) return {};
+  if (within(real, realData_) || within(real, realGenerated_)) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    inside_.insert(file);
+    return {};
+  }
   return "a symbolic link leads out of the data folder (to " + real.string() + ")";
 }
 
 std::string Assets::locate(std::string_view rel, size_t maxBytes, std::filesystem::path* found) const {
+  std::pair<std::string, size_t> key{std::string(rel), maxBytes};
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = usable_.find(key); it != usable_.end()) {
+      if (found) *found = it->second;
+      return {};
+    }
+  }
   if (std::string why = unsafeReason(rel); !why.empty()) return why;
   for (const auto* root : {&data_, &generated_}) {
     if (root->empty()) continue;
@@ -63,6 +79,8 @@ std::string Assets::locate(std::string_view rel, size_t maxBytes, std::filesyste
     if (std::string why = outsideReason(p); !why.empty()) return why;
     if (std::string why = dataFileProblem(p, maxBytes); !why.empty()) return why;
     if (found) *found = p;
+    std::lock_guard<std::mutex> lock(mutex_);
+    usable_.emplace(std::move(key), p);
     return {};
   }
   return "no such file";
@@ -73,11 +91,21 @@ std::string Assets::problem(std::string_view rel, size_t maxBytes) const { retur
 std::string Assets::soundPath(std::string_view clip) const {
   // The build stores its sounds as Ogg Vorbis; scene data names them as the WAV files
   // they are spoken or synthesized into, so either name finds the stored sound.
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = soundPaths_.find(clip); it != soundPaths_.end()) return it->second;
+  }
   std::string path = "sounds/" + std::string(clip);
   constexpr std::string_view kWav = ".wav";
   if (!path.ends_with(kWav) || locate(path, DataFileLimits::kSoundBytes, nullptr) != "no such file") return path;
   std::string ogg = path.substr(0, path.size() - kWav.size()) + ".ogg";
-  return locate(ogg, DataFileLimits::kSoundBytes, nullptr) == "no such file" ? path : ogg;
+  if (locate(ogg, DataFileLimits::kSoundBytes, nullptr) == "no such file") return path;
+  // Only a stored sound found usable is remembered, like the paths locate() keeps.
+  if (locate(ogg, DataFileLimits::kSoundBytes, nullptr).empty()) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    soundPaths_.emplace(std::string(clip), ogg);
+  }
+  return ogg;
 }
 
 std::string Assets::soundProblem(std::string_view clip) const {

@@ -4,7 +4,15 @@
 // inside the data folder (or the folder of sounds made at build time): no absolute
 // paths, no "..", no backslashes, and no symbolic link that leads out of the folder.
 // Only regular files of a bounded size count (see DataFile.h).
+//
+// A path found usable is remembered for the run, so that loading a scene again does
+// not walk its links once more (each check resolves every folder on the way). Reading
+// a file checks its kind and size again on what it opened (readDataFile); a path that
+// failed is checked anew each time, so a file put in place later is found.
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +50,14 @@ class Assets {
 
   std::filesystem::path data_, generated_;
   std::filesystem::path realData_, realGenerated_;  // with links resolved
+
+  // Paths checked and found usable: by relative path and size bound, the file found;
+  // by file, inside the folders. Loads on other threads (building ahead, the start-up
+  // check) share them.
+  mutable std::mutex mutex_;
+  mutable std::map<std::pair<std::string, size_t>, std::filesystem::path> usable_;
+  mutable std::set<std::filesystem::path> inside_;
+  mutable std::map<std::string, std::string, std::less<>> soundPaths_;  // clip: its usable file under sounds/
 };
 
 }  // namespace playroom

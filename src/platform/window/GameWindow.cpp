@@ -78,6 +78,10 @@ bool GameWindow::open(const WindowOptions& options, const Assets& assets, std::s
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The tap that brings the window into focus is a tap too: a child taps once and expects
+  // it to act. SDL otherwise drops a click read within 10 ms of the focus, as both are
+  // when they wait together while the game is busy (or the window manager focuses on press).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
