@@ -10,13 +10,6 @@ if(NOT ROOT)
   message(FATAL_ERROR "check_platform_layers: pass -DROOT=<source folder>")
 endif()
 
-# Temporary, removed at the merge of the branch that moves these sources: the old
-# header places that forward upward (docs/runtime-layers.md, "Temporary exceptions").
-# Each entry: FILE|INCLUDED.
-set(TEMPORARY_ALLOWED
-  "src/platform/core/Engine.h|platform/engine/Engine.h"
-  "src/platform/services/UISystem.h|platform/engine/UISystem.h")
-
 set(doc "${ROOT}/docs/runtime-layers.md")
 file(STRINGS "${doc}" order REGEX "^[ \t]*layers:")
 list(LENGTH order lines)
@@ -63,8 +56,7 @@ foreach(rel IN LISTS sources)
       continue()
     endif()
     set(to "${CMAKE_MATCH_1}")
-    set(pair "${rel}|${included}")
-    if(to STREQUAL room OR pair IN_LIST TEMPORARY_ALLOWED)
+    if(to STREQUAL room)
       continue()
     endif()
     if(NOT DEFINED level_${to})

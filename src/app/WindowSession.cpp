@@ -8,20 +8,17 @@
 #include <exception>
 #include <string>
 #include <iostream>
-#include <vector>
-#ifndef __EMSCRIPTEN__
 #include <stdexcept>
-#include <thread>
-#endif
+#include <vector>
 
 #include <SDL.h>
-#include <locale.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "app/KeptProfile.h"
 #include "platform/core/Scene.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/render/ComposedFrame.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
@@ -66,47 +63,22 @@ WindowSession::WindowSession(const AppOptions& options, const ScriptRegistry& re
 
 std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const ScriptRegistry& registry,
                                                    const EngineConfig& config, int* exitCode) {
-  // Both set the environment: before the second thread starts.
+  // Both set the environment: before the first worker starts.
   quietDesktopServices();
   skipLocaleComposeTable();
-  // Keeps the C locale on a thread of ours: SDL, opening the window meanwhile, switches
-  // the process's locale to the user's and back (for the X input method).
-  auto inCLocale = [](auto&& f) {
-#ifndef __EMSCRIPTEN__
-    locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (cLocale) uselocale(cLocale);
-    f();
-    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) it frees only this way
-    if (cLocale) {
-      uselocale(LC_GLOBAL_LOCALE);
-      freelocale(cLocale);
-    }
-#else
-    f();
-#endif
-  };
-  // The fonts are checked first of all, on a thread of their own: that opens the font
-  // library, and FreeType, HarfBuzz and GLib behind it (one to three milliseconds), and
-  // every picture and text of the first frame waits for it. Without its fonts the game
-  // shows no letters at all: the one missing or damaged is named and the game stops
-  // (before any fault of the scene).
+  WorkerPool& pool = WorkerPool::shared();
+  // The fonts are checked first of all, on a worker: that opens the font library, and
+  // FreeType, HarfBuzz and GLib behind it (one to three milliseconds), and every picture
+  // and text of the first frame waits for it. Without its fonts the game shows no
+  // letters at all: the one missing or damaged is named and the game stops (before any
+  // fault of the scene). In the browser it runs when it is finished.
   std::string fontProblem;
-  auto checkFonts = [&] { fontProblem = render::FontFiles::standard().problem(); };
-#ifdef __EMSCRIPTEN__
-  checkFonts();
-#else
-  struct JoinedThread {
-    std::thread t;
-    ~JoinedThread() {
-      if (t.joinable()) t.join();
-    }
-  } fonts{std::thread([&] { inCLocale(checkFonts); })};
-#endif
+  WorkerPool::Shares fonts = pool.start(1, 1, [&](int) { fontProblem = render::FontFiles::standard().problem(); });
   std::unique_ptr<WindowSession> s(new WindowSession(o, registry, config));
   Engine& engine = s->engine_;
   traceStartup("engine");
   // The scene and the pictures and texts of its first frame are made while the window
-  // opens: on a second thread on the desktop, where the two take about as long and the
+  // opens: on a worker on the desktop, where the two take about as long and the
   // window spends much of its time waiting for the display server; before it in the
   // browser, which has no threads for us.
   std::unique_ptr<render::SceneRenderer> prepared;
@@ -126,9 +98,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
       } catch (...) {
         loadFailed = std::current_exception();
       }
-#ifndef __EMSCRIPTEN__
-      fonts.t.join();
-#endif
+      fonts.finish();
       if (!fontProblem.empty()) throw std::runtime_error(fontProblem);
       if (loadFailed) std::rethrow_exception(loadFailed);
       traceStartup("scene loaded");
@@ -136,13 +106,13 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
         prepared = std::make_unique<render::SceneRenderer>(nullptr, engine.assets());
         prepared->setPrepareSize(o.width, o.height);
 #ifndef __EMSCRIPTEN__
-        // The pictures and texts are shared out to threads: an emoji takes most of a
+        // The pictures and texts are shared out to workers: an emoji takes most of a
         // millisecond to draw, and the menu has sixteen. Drawing the frame ahead, the
         // scene's first frame is played first, as the loop would play it: the frame
         // then shows what its scripts do as they start, and the pieces made are those
         // it shows, the ads' among them.
         if (composeFirst) engine.frame(o.fixedDt ? *o.fixedDt : s->clock_.tick());
-        prepared->prepareShared(*engine.scene(), true, render::SceneRenderer::defaultShares(), inCLocale,
+        prepared->prepareShared(*engine.scene(), true, render::SceneRenderer::defaultShares(),
                                 composeFirst ? dynamic_cast<const AdsOverlay*>(&engine.adsClient()) : nullptr);
         if (composeFirst) composed.compose(*prepared, o.width, o.height, [&] { prepared->draw(engine); });
 #endif
@@ -155,19 +125,20 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   };
   std::string error;
   // SDL reads its hints without a lock, and drawing ahead reads this one: set before the
-  // second thread starts (the window sets it again, to the same value).
+  // preparing begins (the window sets it again, to the same value).
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 #ifdef __EMSCRIPTEN__
   prepare();
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
 #else
-  std::thread preparing([&] { inCLocale(prepare); });
+  // Should no worker have begun it by the time the window is open, this thread prepares.
+  WorkerPool::Shares preparing = pool.start(1, 1, [&](int) { prepare(); });
   bool opened = s->window_.open(WindowOptions{o.fullscreen, o.width, o.height, o.renderer}, engine.assets(), &error);
   // Open before the frame is drawn ahead (the usual case): it is drawn straight into the
   // window's surface.
   if (opened && composeFirst && s->window_.drawsIntoWindowSurface())
     composed.offerWindowSurface(SDL_GetWindowSurface(s->window_.sdlWindow()));
-  preparing.join();
+  preparing.finish();
 #endif
   traceStartup("window open");
   if (failed) std::rethrow_exception(failed);
@@ -187,7 +158,7 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
 #endif
   // The check of every scene starts once the window is open: beside the opening it
   // made that take half as long again (the two compete for the machine's memory and
-  // caches). It is done before play goes past the first frame (sceneCheckDone).
+  // caches). Play goes on meanwhile; each frame looks whether it is over (checkScenes).
 #ifndef __EMSCRIPTEN__
   // Not in a page: there each game's files come when it is first opened, and building
   // every scene took seconds on a phone before the menu could move. The desktop build's
@@ -202,26 +173,29 @@ std::unique_ptr<WindowSession> WindowSession::open(const AppOptions& o, const Sc
   return s;
 }
 
-void WindowSession::sceneCheckDone() {
+void WindowSession::checkScenes(bool wait) {
   if (!check_) return;
-  check_->wait();
+  if (wait) check_->wait();
+  else if (!check_->poll()) return;
   check_.reset();
   releaseFreedMemory();  // every scene it built
   traceStartup("scenes checked");
 }
 
 int WindowSession::runScript() {
-  sceneCheckDone();
   audio_.open();
   ScriptedRun run(
       engine_, options_.dt,
       [&] {
+        checkScenes(false);
         if (!window_.pumpEvents(engine_)) engine_.quitUnlessLocked();
         engine_.frame(options_.dt);
         window_.present(engine_);
       },
       [&](const std::filesystem::path& p, std::string* err) { return render::writeScreenshot(engine_, p, err); });
-  return run.runFile(options_.script, std::cout, std::cerr);
+  int code = run.runFile(options_.script, std::cout, std::cerr);
+  if (code == 0) checkScenes(true);
+  return code;
 }
 
 bool WindowSession::playFrame() {
@@ -231,6 +205,7 @@ bool WindowSession::playFrame() {
     engine_.quitUnlessLocked();
     if (engine_.quitRequested()) return false;
   }
+  checkScenes(false);
   double dt = options_.fixedDt ? *options_.fixedDt : clock_.tick();
   uint64_t before = engine_.scene() ? engine_.scene()->serial() : 0;
   engine_.frame(dt);
@@ -241,7 +216,7 @@ bool WindowSession::playFrame() {
     traceStartup("switch: scene loaded");
     engine_.frame(options_.fixedDt ? *options_.fixedDt : clock_.tick());
     traceStartup("switch: first frame played");
-    // Its pictures and texts are made on threads, not one after another as it is drawn.
+    // Its pictures and texts are made in shares on the workers, not one after another as it is drawn.
     if (window_.sceneRenderer() && engine_.scene())
       window_.sceneRenderer()->prepareShared(*engine_.scene(), false, render::SceneRenderer::defaultShares());
     traceStartup("switch: pieces made");
@@ -261,27 +236,27 @@ bool WindowSession::playFrame() {
       traceStartup(("frames drawn " + std::to_string(framesDrawn_)).c_str());
     }
   }
-  prefetch();
   // A tap's wait, from outside: the first frame of each scene, the menu's included.
+  bool switched = false;
   if (const Scene* shown = engine_.scene(); shown && shown->serial() != shownSerial_) {
+    switched = shownSerial_ != 0;
     shownSerial_ = shown->serial();
     traceStartup("scene shown");
   }
+  // After the frame is on screen, so that none of it counts in a tap's wait.
+  prefetch();
+  // The old scene's pieces and what was built ahead for the new one were freed, and
+  // would stay with the process, lap after lap of games.
+  if (switched) releaseFreedMemory();
   traceAds();
   if (first_) {
     if (!firstShown_) traceStartup("first frame shown");
     first_ = false;
-    sceneCheckDone();
-    if (options_.firstFrameExit) return false;
+    if (options_.firstFrameExit) {
+      checkScenes(true);  // a broken install still fails a run that ends here
+      return false;
+    }
     audio_.open();  // after the first frame, so the menu shows without waiting for it
-#ifndef __EMSCRIPTEN__  // the page has no threads for it
-    prefetcher_ = std::make_unique<render::ScenePrefetcher>(engine_);
-    engine_.onLoadBegins = [this](int scene) {
-      traceStartup("switch: load begins");
-      if (const auto* looks = prefetcher_->looksOf(scene); looks && window_.sceneRenderer())
-        for (const auto& look : *looks) window_.sceneRenderer()->paintAhead(*look);
-    };
-#endif
   }
   return !engine_.quitRequested();
 }
@@ -296,15 +271,22 @@ void WindowSession::traceAds() {
 }
 
 void WindowSession::prefetch() {
-  if (!prefetcher_ || !window_.sceneRenderer()) return;
-  if (std::optional<int> next = engine_.expectedLoad()) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0)
-      prefetcher_->request(*next, w, h);
+#ifndef __EMSCRIPTEN__  // the page has no threads for it
+  // From the first frame on: the pointer may come onto a button at once.
+  if (!prefetcher_) {
+    prefetcher_ = std::make_unique<ScenePrefetcher>(registry_, config_);
+    prefetcher_->trace = [](const std::string& what) { traceStartup(what.c_str()); };
+    engine_.onLoadBegins = [this](int scene) {
+      traceStartup("switch: load begins");
+      if (window_.sceneRenderer()) prefetcher_->loadBegins(engine_, scene, *window_.sceneRenderer());
+    };
   }
-  // The surfaces behind the pieces taken were freed, many on the game's thread from the
-  // prefetcher's heap, where they would stay.
-  if (prefetcher_->collect(*window_.sceneRenderer()) > 0) releaseFreedMemory();
+  if (!window_.sceneRenderer()) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(window_.sdlRenderer(), &w, &h) == 0 && w > 0 && h > 0 &&
+      prefetcher_->afterFrame(engine_, w, h))
+    releaseFreedMemory();  // what a build ahead used meanwhile, or made for a hover now over
+#endif
 }
 
 bool WindowSession::waitWhileHidden() {

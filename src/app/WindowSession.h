@@ -9,10 +9,12 @@
 #include "app/Options.h"
 #include "platform/ads/HouseAdsClient.h"
 #include "platform/audio/MixerAudio.h"
-#include "platform/core/Engine.h"
-#include "platform/core/FrameClock.h"
-#include "platform/render/ScenePrefetcher.h"
-#include "platform/scene/BackgroundSceneCheck.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/FrameClock.h"
+#include "app/BackgroundSceneCheck.h"
+#ifndef __EMSCRIPTEN__
+#include "app/ScenePrefetcher.h"
+#endif
 #include "platform/window/GameWindow.h"
 
 namespace playroom {
@@ -43,13 +45,12 @@ class WindowSession {
 
  private:
   WindowSession(const AppOptions& options, const ScriptRegistry& registry, const EngineConfig& config);
-  // The check of every scene, started once the window is open, must be done before
-  // the script runs or play goes on past the first frame (throws its SceneError).
-  void sceneCheckDone();
+  // The check of every scene, started once the window is open, runs beside play: each
+  // frame looks whether it is over (wait: waits for it), and throws its SceneError.
+  void checkScenes(bool wait);
   // Traces an interstitial coming up and each request the pacing dropped.
   void traceAds();
-  // After each frame: the scene a script expects next is prepared on a second thread,
-  // and what was prepared joins the window's renderer.
+  // After each frame: the prefetcher hears where the pointer is, for the window's output.
   void prefetch();
 
   AppOptions options_;
@@ -62,7 +63,9 @@ class WindowSession {
   Engine engine_;
   GameWindow window_;
   std::unique_ptr<BackgroundSceneCheck> check_;
-  std::unique_ptr<render::ScenePrefetcher> prefetcher_;  // made after the first frame
+#ifndef __EMSCRIPTEN__  // the page has no threads for it
+  std::unique_ptr<ScenePrefetcher> prefetcher_;  // made at the first frame played
+#endif
   FrameClock clock_;
   bool first_ = true;
   bool firstShown_ = false;    // the first frame was drawn ahead and shown as the window opened
@@ -78,8 +81,9 @@ class WindowSession {
 // "scene shown" at each scene's first frame (after "switch: load begins", "switch: scene
 // loaded", "switch: first frame played" and "switch: pieces made" for a load in play),
 // "interstitial shown", "interstitial closed" and "interstitial dropped" (a request the
-// ads' pacing turned down), and in play once a second "frames drawn N", the frames that drew something
-// since the start (for the cost of one).
+// ads' pacing turned down), "build ahead: scene N", "... ready" and "build ahead: let go"
+// (ScenePrefetcher), and in play once a second "frames drawn N", the frames that drew
+// something since the start (for the cost of one).
 void traceStartup(const char* step);
 bool tracingStartup();
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playroom: the main menu and its games, in a window or headless under a script.
-#include <cstdlib>  // defines __GLIBC__
+#include <chrono>
+#include <cstdlib>  // defines __GLIBC__; std::_Exit
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <iostream>
+#include <optional>
 
 #include "app/AllScripts.h"
 #include "app/DataFolders.h"
@@ -17,7 +19,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/base/StopSignals.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/render/Screenshot.h"
+#include "app/BackgroundSceneCheck.h"
 #include "platform/scene/SceneError.h"
 #include "platform/script/ScriptedRun.h"
 
@@ -30,13 +34,35 @@ int runHeadless(const AppOptions& o, const ScriptRegistry& registry, const Engin
   Engine engine(registry, config, ads, audio);
   std::unique_ptr<Profile> profile = openProfile(o, std::cerr);
   engine.setProfile(*profile);
-  engine.checkAllScenes();  // the built scenes end here, before the run
+  // Every scene is checked beside the run, not before it: a broken install still ends
+  // the run with the scene named and exit code 1, as soon as the check is over (or at
+  // the end of the script), and a run that needs one scene does not wait for sixteen.
+  std::optional<BackgroundSceneCheck> check(std::in_place, registry, config);
   engine.loadSceneNow(o.scene);
   ScriptedRun run(
-      engine, o.dt, [&] { engine.frame(o.dt); },
+      engine, o.dt,
+      [&] {
+        if (check && check->poll()) check.reset();
+        engine.frame(o.dt);
+      },
       [&](const std::filesystem::path& p, std::string* err) { return writeScreenshot(engine, p, err); });
-  return run.runFile(o.script, std::cout, std::cerr);
+  int code = run.runFile(o.script, std::cout, std::cerr);
+  if (code == 0 && check) check->wait();
+  return code;
 }
+// The run's end: the pool's workers are stopped first. One still busy in a call that
+// cannot be cut short (a huge picture rasterised) must not hold the exit, nor see the
+// program's objects end under it: the process then ends without destructors.
+int finish(int code) {
+  if (!WorkerPool::shared().shutDown(std::chrono::milliseconds(kStopGraceMs / 4))) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(code);
+  }
+  return code;
+}
+
+int runGame(const AppOptions& options, const ScriptRegistry& registry);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +89,11 @@ int main(int argc, char** argv) {
   catchStopSignals();
   ScriptRegistry registry;
   registerAllScripts(registry);
+  return finish(runGame(options, registry));
+}
+
+namespace {
+int runGame(const AppOptions& options, const ScriptRegistry& registry) {
   try {
 #ifdef __EMSCRIPTEN__
     // The page's file system holds the data where the page build preloads it.
@@ -82,3 +113,4 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+}  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/MainMenu_Controller.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/parts/Button.h"
@@ -41,20 +41,16 @@ void MainMenu_Controller::start() {
 
 void MainMenu_Controller::update() {
   if (input().keyHeld("escape")) quitApplication();
-  expectGameUnderPointer();
+  tellWhereThePointerIs();
 }
 
-void MainMenu_Controller::expectGameUnderPointer() {
-  const auto& events = input().pointerEvents();
-  if (events.empty()) return;  // before any pointer came, its position is a guess
-  bool pressed = std::any_of(events.begin(), events.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Down; });
-  Vec2 p = input().pointerPosition();
-  bool moved = lastPointer_ && (p.x != lastPointer_->x || p.y != lastPointer_->y);
-  lastPointer_ = p;
-  if (!pressed && !moved) return;
-  UISystem::Hit hit = engine().ui().hitTest(scene(), UISystem::screenToUI(p));
+void MainMenu_Controller::tellWhereThePointerIs() {
+  if (input().pointerEvents().empty()) return;  // before any pointer came, its position is a guess
+  UISystem::Hit hit = engine().ui().hitTest(scene(), UISystem::screenToUI(input().pointerPosition()));
+  std::optional<int> on;
   for (size_t i = 0; i < gameBtn.size(); ++i)
-    if (hit.object && hit.object == gameBtn[i]) expectScene(static_cast<int>(i) + 1);
+    if (hit.object && hit.object == gameBtn[i]) on = static_cast<int>(i) + 1;
+  pointerOnScene(on);
 }
 
 void MainMenu_Controller::openGame(int scene) {

@@ -3,7 +3,6 @@
 // The main menu (scene 0): fifteen game buttons, button N opens scene N and then takes
 // the banner ads down; the escape key quits, here and nowhere else.
 #include <array>
-#include <optional>
 
 #include "platform/core/Behaviour.h"
 
@@ -19,7 +18,7 @@ class MainMenu_Controller : public Script<MainMenu_Controller> {
 
   void fields(FieldVisitor& f) override;
   void start() override;   // wires the fifteen buttons
-  void update() override;  // the quit check, and the game the pointer is on
+  void update() override;  // the quit check, and where the pointer is
 
   void Game1ButtonFun() { openGame(1); }
   void Game2ButtonFun() { openGame(2); }
@@ -43,12 +42,10 @@ class MainMenu_Controller : public Script<MainMenu_Controller> {
 
  private:
   void openGame(int scene);
-  // The game whose button a pointer moved onto, or a finger pressed, is likely next:
-  // the engine hears of it (expectScene), so that the window can prepare that game
-  // meanwhile. Where the pointer was first seen is nobody's choice yet: the window may
-  // open under a resting mouse, and preparing a game costs several megabytes.
-  void expectGameUnderPointer();
-  std::optional<Vec2> lastPointer_;  // none before a pointer came
+  // Tells the engine which game's button the pointer is on (pointerOnScene), or that
+  // it is on none, each frame a pointer moved or pressed: the window decides from it
+  // what to prepare meanwhile.
+  void tellWhereThePointerIs();
 };
 
 }  // namespace playroom

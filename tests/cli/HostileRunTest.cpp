@@ -146,8 +146,8 @@ TEST(HostileScripts, OnlyARegularFileIsAScript) {
   }
 }
 
-// A broken game scene stops the start, in a window and headless, before the child
-// gets to the menu.
+// A broken game scene ends the run, in a window and headless, naming the scene: the
+// check of every scene runs beside the start, and the run ends once it is over.
 TEST(HostileInstall, ABrokenGameSceneFailsAtStart) {
   TempDir t;
   t.write("data/scenes/00_menu.json", R"({"objects": [{"name": "Menu"}]})");

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -15,7 +14,6 @@
 #include "platform/parts/Camera.h"
 #include "platform/parts/TextLabel.h"
 #include "platform/render/ComposedFrame.h"
-#include "platform/render/ScenePrefetcher.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace playroom::render {
@@ -158,7 +156,7 @@ TEST(PreparedPieces, SharedOutWithTheAdsMakeEveryPieceOfTheFrame) {
     SCOPED_TRACE(std::to_string(shares) + " shares");
     SceneRenderer maker(nullptr, w.engine->assets());
     maker.setPrepareSize(1280, 800);
-    maker.prepareShared(*w.scene, true, shares, nullptr, &ads);
+    maker.prepareShared(*w.scene, true, shares, &ads);
     EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn);
     maker.drawScene(w.scene.get(), &ads);
     EXPECT_EQ(maker.textures().pieceCount(), piecesDrawn) << "a piece of the ads was left to the draw";
@@ -231,63 +229,6 @@ TEST(ComposedFrame, LeavesAnOfferedSurfaceThatDoesNotFit) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), static_cast<const uint8_t*>(unfit->pixels)));
   }
   SDL_FreeSurface(small);
-}
-
-// A scene asked for is built for the game's engine and its small pieces are made, once:
-// asked again while the engine keeps that build, nothing is done; a load takes the build
-// instead of reading the file, and once it is taken the next ask builds it anew.
-TEST(ScenePrefetcher, BuildsEachAskedSceneOnceForItsLoad) {
-  TestWorld w("prefetch");
-  std::filesystem::create_directories(w.dir / "scenes");
-  std::ofstream(w.dir / "scenes" / "01_small.json") << R"({"title": "Small", "objects": [
-    {"name": "Main Camera", "pos": [0, 0, -10], "camera": {}, "backdrop": {}},
-    {"name": "Panel", "sprite": {"picture": "shape:rounded", "size": [6, 2]}},
-    {"name": "Dot", "sprite": {"picture": "shape:circle", "size": [1, 1]}},
-    {"name": "Huge", "sprite": {"picture": "shape:rounded", "size": [20, 12]}}]})";
-  Output out;
-  SceneRenderer target(out.sdl, w.engine->assets());
-  {
-    ScenePrefetcher prefetcher(*w.engine);
-    struct Ask {
-      const char* what;
-      int scene;
-      int collected;  // scenes whose pieces arrive
-      int keptAfter;  // the scene the engine keeps built, or -1
-    };
-    const Ask asks[] = {{"a scene", 1, 1, 1}, {"the same scene", 1, 0, 1}, {"a scene without a file", 7, 0, 1}};
-    for (const Ask& a : asks) {
-      SCOPED_TRACE(a.what);
-      w.engine->expectLoad(a.scene);
-      prefetcher.request(a.scene, 1280, 800);
-      prefetcher.waitIdle();
-      EXPECT_EQ(prefetcher.collect(target), a.collected);
-      EXPECT_EQ(w.engine->builtAheadNumber(), a.keptAfter);
-    }
-    // The panel, the dot and the backdrop; a picture bigger than the output is left to
-    // the scene's own frame.
-    EXPECT_EQ(target.textures().pieceCount(), 2u);
-    EXPECT_EQ(target.backdropCount(), 1u);
-    // The look comes along, for painting as the scene loads.
-    ASSERT_TRUE(prefetcher.looksOf(1));
-    EXPECT_EQ(prefetcher.looksOf(1)->size(), 1u);
-    EXPECT_FALSE(prefetcher.looksOf(7));
-
-    // Its build once taken is asked for again: built anew, its pieces not made again.
-    w.engine->loadSceneNow(1);
-    EXPECT_EQ(w.engine->builtAheadNumber(), -1);
-    w.engine->expectLoad(1);
-    prefetcher.request(1, 1280, 800);
-    prefetcher.waitIdle();
-    EXPECT_EQ(prefetcher.collect(target), 1);
-    EXPECT_EQ(w.engine->builtAheadNumber(), 1);
-    EXPECT_EQ(target.textures().pieceCount(), 2u);
-    // A build that arrives when its scene is no longer expected is dropped.
-    w.engine->loadSceneNow(1);
-    prefetcher.request(1, 1280, 800);
-    prefetcher.waitIdle();
-    EXPECT_EQ(prefetcher.collect(target), 1);
-    EXPECT_EQ(w.engine->builtAheadNumber(), -1);
-  }
 }
 
 }  // namespace

@@ -39,30 +39,33 @@ TEST(MenuScene, EveryGameButtonHasExactlyOneListener) {
   }
 }
 
-// The window prepares the game a pointer moved onto or a finger pressed
-// (Engine::expectLoad); not the one under the frame's middle before any pointer came,
-// nor the one under a mouse resting where the window opened.
-TEST(MenuScene, ExpectsTheGameAPointerMovedOntoOrPressed) {
+// The menu says which game's button the pointer is on (Engine::setPointedScene), each
+// frame a pointer came; nothing before any pointer came (its position a guess then).
+TEST(MenuScene, SaysWhichGameThePointerIsOn) {
   ScenePlay play(0);
   play.run("frames 3");
-  EXPECT_FALSE(play.engine().expectedLoad()) << "no pointer came yet";
+  EXPECT_FALSE(play.engine().pointedScene()) << "no pointer came yet";
   struct Step {
     const char* what;
     PointerEvent::Kind kind;
-    int game;      // whose button the pointer is on
-    int expected;  // the game expected after it, or 0 for none
+    int game;     // whose button the pointer is put on (0: the frame's corner, on none)
+    int pointed;  // the game said after it, or 0 for none
   };
-  const Step steps[] = {{"first seen, resting where the window opened", PointerEvent::Move, 8, 0},
+  const Step steps[] = {{"first seen, resting where the window opened", PointerEvent::Move, 8, 8},
                         {"moved onto another game", PointerEvent::Move, 3, 3},
+                        {"moved off every button", PointerEvent::Move, 0, 0},
                         {"a press", PointerEvent::Down, 5, 5}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    GameObject* button = play.engine().scene()->find("Games/Game" + std::to_string(s.game));
-    ASSERT_NE(button, nullptr);
-    Vec3 p = button->position();
-    play.engine().input().queuePointer({s.kind, UISystem::uiToScreen({p.x, p.y})});
+    Vec2 at{-7.9f, 4.9f};
+    if (s.game) {
+      GameObject* button = play.engine().scene()->find("Games/Game" + std::to_string(s.game));
+      ASSERT_NE(button, nullptr);
+      at = {button->position().x, button->position().y};
+    }
+    play.engine().input().queuePointer({s.kind, UISystem::uiToScreen(at)});
     play.run("frames 1");
-    EXPECT_EQ(play.engine().expectedLoad().value_or(0), s.expected);
+    EXPECT_EQ(play.engine().pointedScene().value_or(0), s.pointed);
   }
 }
 

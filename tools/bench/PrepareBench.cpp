@@ -8,9 +8,15 @@
 #include "BenchRig.h"
 #include <SDL.h>
 
+#include <chrono>
+#include <string>
+
+#include "app/ScenePrefetcher.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/render/ScenePrefetcher.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/services/Input.h"
+#include "platform/engine/UISystem.h"
 
 namespace {
 using namespace playroom;
@@ -42,14 +48,17 @@ void SwitchAfterHover(benchmark::State& state) {
     rig.engine.frame(1.0 / 60);
     auto target = std::make_unique<render::SceneRenderer>(sdl, rig.engine.assets());
     target->drawScene(rig.engine.scene(), nullptr);
-    {
-      render::ScenePrefetcher prefetcher(rig.engine);
-      rig.engine.expectLoad(scene);
-      prefetcher.request(scene, kFrameWidth, kFrameHeight);
-      prefetcher.waitIdle();
-      prefetcher.collect(*target);
+    ScenePrefetcher prefetcher(rig.registry, rig.engine.config());
+    // A finger pressed on the button: the menu says so, the prefetcher builds it.
+    Vec3 at = rig.engine.scene()->find("Games/Game" + std::to_string(scene))->position();
+    rig.engine.input().queuePointer({PointerEvent::Down, UISystem::uiToScreen({at.x, at.y})});
+    for (int i = 0; i < 1000 && prefetcher.heldScene() != scene; ++i) {
+      rig.engine.frame(1.0 / 60);
+      prefetcher.afterFrame(rig.engine, kFrameWidth, kFrameHeight);
+      prefetcher.waitIdle(std::chrono::seconds(10));
     }
     state.ResumeTiming();
+    prefetcher.loadBegins(rig.engine, scene, *target);
     rig.engine.loadSceneNow(scene);
     rig.engine.frame(1.0 / 60);
     target->prepareShared(*rig.engine.scene(), false, render::SceneRenderer::defaultShares());

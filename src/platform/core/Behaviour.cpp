@@ -15,7 +15,7 @@ double Behaviour::time() const { return engine().time().now(); }
 float Behaviour::deltaTime() const { return engine().time().delta(); }
 float Behaviour::smoothDeltaTime() const { return engine().time().smoothDelta(); }
 void Behaviour::loadScene(int number) const { engine().requestLoad(number); }
-void Behaviour::expectScene(int number) const { engine().expectLoad(number); }
+void Behaviour::pointerOnScene(std::optional<int> number) const { engine().setPointedScene(number); }
 int Behaviour::activeSceneNumber() const { return engine().activeSceneNumber(); }
 void Behaviour::removeBannerAds() const { engine().removeBannerAds(); }
 void Behaviour::requestInterstitialAd() const { engine().requestInterstitialAd(); }

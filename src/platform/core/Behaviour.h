@@ -72,7 +72,8 @@ class Behaviour : public Component {
   float deltaTime() const;   // duration of this frame
   float smoothDeltaTime() const;
   void loadScene(int number) const;  // takes effect at the end of the frame
-  void expectScene(int number) const;  // a load that may come soon (Engine::expectLoad)
+  // The pointer is on the button that opens that scene, or on none (Engine::setPointedScene).
+  void pointerOnScene(std::optional<int> number) const;
   int activeSceneNumber() const;
   void removeBannerAds() const;
   void requestInterstitialAd() const;

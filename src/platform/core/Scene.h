@@ -33,6 +33,9 @@ class Scene {
 
   // The engine that plays the scene, as its scripts and parts reach it.
   SceneHost& engine() const { return *engine_; }
+  // A scene built but not yet in play, by an engine with the same inputs (one building
+  // ahead on a worker), joins that engine: its scripts then reach it. Game's thread.
+  void belongTo(SceneHost& engine) { engine_ = &engine; }
   int number() const { return number_; }
   const std::string& file() const { return file_; }
 

@@ -29,8 +29,8 @@ class SceneHost {
 
   // A load takes effect at the end of the frame.
   virtual void requestLoad(int number) = 0;
-  // A load that may come soon (a finger or pointer on the button that opens it).
-  virtual void expectLoad(int number) = 0;
+  // What a script says the pointer is on: the button that opens that scene, or none.
+  virtual void setPointedScene(std::optional<int> number) = 0;
   virtual int activeSceneNumber() const = 0;
   virtual void removeBannerAds() = 0;
   virtual void requestInterstitialAd() = 0;

@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <iostream>
 
@@ -53,34 +55,52 @@ void Engine::loadSceneNow(int number) {
   scene_.reset();
   scene_ = std::move(next);
   builtAhead_ = {};
-  expectedLoad_.reset();
+  pointedScene_.reset();
   scene_->endBuild();
   ui_->sceneChanged();
   physicsDebt_ = 0;
   ads_.sceneLoaded(number);
 }
 
-std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes() {
-  std::set<int> numbers = SceneLoader::sceneNumbers(config_.dataDir);
-  if (!config_.generatedDir.empty()) numbers.merge(SceneLoader::sceneNumbers(config_.generatedDir));
+std::vector<int> Engine::sceneNumbers(const EngineConfig& config) {
+  std::set<int> numbers = SceneLoader::sceneNumbers(config.dataDir);
+  if (!config.generatedDir.empty()) numbers.merge(SceneLoader::sceneNumbers(config.generatedDir));
+  return {numbers.begin(), numbers.end()};
+}
+
+std::unique_ptr<Scene> Engine::checkScene(int number) {
+  std::filesystem::path file = sceneFile(number);
+  if (file.empty()) return nullptr;
+  // Not played: its collider outlines are not kept for later loads.
+  return SceneLoader(*this, assets_).load(number, file, false);
+}
+
+std::vector<std::unique_ptr<Scene>> Engine::checkAllScenes(const std::atomic<bool>* stop) {
   std::vector<std::unique_ptr<Scene>> built;
-  for (int n : numbers) {
-    std::filesystem::path file = sceneFile(n);
-    if (file.empty()) continue;
-    // Not played: its collider outlines are not kept for later loads.
-    if (std::unique_ptr<Scene> s = SceneLoader(*this, assets_).load(n, file, false)) built.push_back(std::move(s));
+  for (int n : sceneNumbers(config_)) {
+    if (stop && *stop) break;
+    if (std::unique_ptr<Scene> s = checkScene(n)) built.push_back(std::move(s));
   }
   return built;
 }
 
 namespace {
-// A file's size and time, or nothing when it cannot be read.
-bool stampOf(const std::filesystem::path& file, std::filesystem::file_time_type& written, uintmax_t& bytes) {
-  std::error_code ec;
-  written = std::filesystem::last_write_time(file, ec);
-  if (ec) return false;
-  bytes = std::filesystem::file_size(file, ec);
-  return !ec;
+// A hash of a file's content (FNV-1a), or nothing when it cannot be read. A scene file
+// is at most a few MiB: reading it again costs far less than building it.
+std::optional<uint64_t> contentHashOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  uint64_t h = 14695981039346656037ull;
+  char buf[1 << 14];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      h ^= static_cast<unsigned char>(buf[i]);
+      h *= 1099511628211ull;
+    }
+    if (in.eof()) break;
+  }
+  if (in.bad()) return std::nullopt;
+  return h;
 }
 }  // namespace
 
@@ -92,22 +112,28 @@ Engine::BuiltAhead& Engine::BuiltAhead::operator=(BuiltAhead&&) noexcept = defau
 Engine::BuiltAhead Engine::buildAhead(int number) {
   BuiltAhead built;
   std::filesystem::path file = sceneFile(number);
-  if (file.empty() || !stampOf(file, built.written, built.bytes)) return built;
+  if (file.empty()) return built;
+  // Hashed before it is read for the build: a change in between makes the two differ,
+  // and the load builds the scene anew.
+  std::optional<uint64_t> hash = contentHashOf(file);
+  if (!hash) return built;
+  built.contentHash = *hash;
   // Built only: without endBuild no script claims its instance, wakes or starts. The
   // loader only reads the engine it builds for: its data folder and registry.
   built.scene = SceneLoader(*this, assets_).load(number, file);
   return built;
 }
 
-void Engine::offerBuilt(BuiltAhead built) { builtAhead_ = std::move(built); }
+void Engine::offerBuilt(BuiltAhead built) {
+  if (built.scene) built.scene->belongTo(*this);
+  builtAhead_ = std::move(built);
+}
 
 int Engine::builtAheadNumber() const { return builtAhead_.scene ? builtAhead_.scene->number() : -1; }
 
 std::unique_ptr<Scene> Engine::takeBuiltAhead(int number, const std::filesystem::path& file) {
   if (builtAheadNumber() != number) return nullptr;
-  std::filesystem::file_time_type written;
-  uintmax_t bytes = 0;
-  if (!stampOf(file, written, bytes) || written != builtAhead_.written || bytes != builtAhead_.bytes) return nullptr;
+  if (contentHashOf(file) != builtAhead_.contentHash) return nullptr;
   return std::move(builtAhead_.scene);
 }
 

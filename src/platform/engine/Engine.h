@@ -20,6 +20,7 @@
 // Every call into a script goes through the script guard (ScriptCall.h).
 // While an interstitial ad covers the game, frames pass without game time. At the end of
 // every frame the profile saves what changed in it.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -69,15 +70,19 @@ class Engine final : public SceneHost {
   // fails at start with the SceneError instead of when the child opens that game. No
   // script runs and nothing of this engine changes; the scenes come back built, none in
   // play, for the caller to drop (on the thread that runs the game: their end touches
-  // the scripts' static state).
-  std::vector<std::unique_ptr<Scene>> checkAllScenes();
+  // the scripts' static state). A stop flag set meanwhile ends the check after the
+  // scene being built (what was built comes back).
+  std::vector<std::unique_ptr<Scene>> checkAllScenes(const std::atomic<bool>* stop = nullptr);
+  // The numbers of the scenes in the data folders, ascending; and one of them built the
+  // way checkAllScenes builds it (null when it has no file).
+  static std::vector<int> sceneNumbers(const EngineConfig& config);
+  std::unique_ptr<Scene> checkScene(int number);
   // A scene built ahead, for the next load of its number to take instead of building it
-  // again; its file's size and time when it was read, so that one changed since is
-  // built anew.
+  // again; a hash of its file's content as it was read, so that one changed since (even
+  // to the same size and time) is built anew.
   struct BuiltAhead {
     std::unique_ptr<Scene> scene;
-    std::filesystem::file_time_type written{};
-    uintmax_t bytes = 0;
+    uint64_t contentHash = 0;
     // Out of line: Scene is only declared here.
     BuiltAhead();
     ~BuiltAhead();
@@ -85,13 +90,16 @@ class Engine final : public SceneHost {
     BuiltAhead& operator=(BuiltAhead&&) noexcept;
   };
   // One scene that may load soon, built the same way (none in play, no script run),
-  // with the file's stamp taken before it is read; no scene when it has no file. Throws
-  // SceneError for bad scene data. Safe on another thread while the game plays: it
-  // reads only the data folder and the registry, and the scene is this engine's but
-  // none of it is in play. The same care for its end.
+  // with the hash of the file's content read before it is built; no scene when it has
+  // no file. Throws SceneError for bad scene data. For building ahead on a worker, call
+  // it on an engine of the worker's own (same registry and data folders): it reads only
+  // the data folder and the registry. The scene's end touches the scripts' static
+  // state: it ends on the game's thread.
   BuiltAhead buildAhead(int number);
-  // On the game's thread: keeps that scene for the next load, in place of one kept
-  // before (which ends here). Any load lets go of it, the one that took it or another.
+  // On the game's thread: keeps that scene (built by this engine or another with the
+  // same inputs, whose scene then belongs to this one) for the next load, in place of
+  // one kept before (which ends here). Any load lets go of it, the one that took it or
+  // another; so does an empty offer.
   void offerBuilt(BuiltAhead built);
   // The number of the scene kept for the next load, or -1.
   int builtAheadNumber() const;
@@ -99,11 +107,11 @@ class Engine final : public SceneHost {
   // A scene that cannot be loaded then is named on stderr and the current one stays.
   void requestLoad(int number) override;
   bool sceneExists(int number) const;
-  // A hint from a script that a load of this scene may come soon (a finger or pointer
-  // on the button that opens it), so that a window can prepare its pictures meanwhile.
-  // Changes nothing of play and is not recorded; the hint lasts until the next load.
-  void expectLoad(int number) override { expectedLoad_ = number; }
-  std::optional<int> expectedLoad() const { return expectedLoad_; }
+  // What a script says the pointer is on: the button that opens that scene (none: no
+  // such button). A window decides from it what to build ahead (app/ScenePrefetcher).
+  // Changes nothing of play and is not recorded; it lasts until the next load.
+  void setPointedScene(std::optional<int> number) override { pointedScene_ = number; }
+  std::optional<int> pointedScene() const { return pointedScene_; }
   std::filesystem::path sceneFile(int number) const;
 
   void frame(double dt);
@@ -116,6 +124,7 @@ class Engine final : public SceneHost {
   EventLog& events() { return events_; }
   const Assets& assets() const { return assets_; }
   const ScriptRegistry& registry() const override { return registry_; }
+  const EngineConfig& config() const { return config_; }
   AudioDevice& audio() { return audio_; }
   UISystem& ui() override { return *ui_; }
 
@@ -178,7 +187,7 @@ class Engine final : public SceneHost {
   std::unique_ptr<Scene> scene_;
   BuiltAhead builtAhead_;
   std::optional<int> pendingLoad_;
-  std::optional<int> expectedLoad_;
+  std::optional<int> pointedScene_;
   // Each clip's file as first found (a path resolved on disk costs tens of microseconds
   // of system calls, every time a game plays it).
   std::map<std::string, std::optional<std::filesystem::path>, std::less<>> soundFiles_;

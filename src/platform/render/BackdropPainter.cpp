@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/ScreenSpace.h"
+#include "platform/base/ScreenSpace.h"
 #include "platform/parts/Backdrop.h"
 #include "platform/render/Fnv1a.h"
 

@@ -2,6 +2,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/ImageFiles.h"
+#include "platform/render/SvgRasterOnce.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/render/SystemFonts.h"
 #endif
@@ -116,16 +117,42 @@ std::string FontFiles::problem() const {
   return why;
 }
 
+namespace {
+// SDL shares one description per pixel format among all surfaces of it, made when the
+// first such surface is and freed with the last, under a lock of its own that our code
+// cannot see: a worker reading a surface's format (its format->format) could see it
+// made on another thread with nothing of ours ordering the two. The formats our pieces
+// come in are made once, here, before any cache is used, and kept for the process: any
+// thread that uses a cache comes after this, and they are never made again elsewhere.
+void keepPixelFormats() {
+  static const bool kept = [] {
+    for (Uint32 f : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+      if (!SDL_AllocFormat(f)) return false;
+    return true;
+  }();
+  (void)kept;
+}
+}  // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets, FontFiles fonts)
-    : renderer_(renderer), assets_(assets), fonts_(std::move(fonts)) {}
+    : renderer_(renderer), assets_(assets), fonts_(std::move(fonts)) {
+  keepPixelFormats();
+}
 
 TextureCache::~TextureCache() {
   clear();
+  closeFonts();
+}
+
+void TextureCache::closeFonts() {
   if (!ttfStarted_) return;  // no face was opened, nor the library started
   std::lock_guard<std::mutex> lock(fontLibraryLock());
   for (auto& [key, f] : openFonts_)
     if (f) TTF_CloseFont(f);
+  openFonts_.clear();
+  fontSizes_.clear();
   TTF_Quit();
+  ttfStarted_ = false;
 }
 
 namespace {
@@ -286,7 +313,10 @@ size_t TextureCache::pieceCount() const {
 Tex TextureCache::upload(SDL_Surface* s, bool keepSurface) {
   Tex t;
   if (!s) return t;
-  if (!renderer_) return {nullptr, s->w, s->h, s, 0, {}};
+  if (!renderer_) {
+    madeBytes_ += int64_t(s->pitch) * s->h;
+    return {nullptr, s->w, s->h, s, 0, {}};
+  }
   t.texture = SDL_CreateTextureFromSurface(renderer_, s);
   t.w = s->w;
   t.h = s->h;
@@ -331,7 +361,7 @@ Tex TextureCache::shape(Shape s, int drawW, int drawH, int cornerPx) {
     w = q(drawW);
     h = q(drawH);
   }
-  if (int64_t(w) * h > pieceLimit_) return {};
+  if (!withinLimits(w, h)) return {};
   auto key = std::make_tuple(static_cast<int>(s), w, h, cornerPx);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
   if (known_ && known_->shapes_.count(key)) return {};
@@ -449,7 +479,7 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
   // texture within a few pixels, so a step costs no sharpness.
   auto q = [](int v) { return std::clamp((std::max(v, 1) + 3) / 4 * 4, 4, kMaxRasterSide); };
   std::pair<int, int> size{q(drawW), q(drawH)};
-  if (int64_t(size.first) * size.second > pieceLimit_) return {};
+  if (!withinLimits(size.first, size.second)) return {};
   VectorArt& art = vectors_[key];
   for (size_t i = 0; i < art.sizes.size(); ++i)
     if (art.sizes[i].first == size) {
@@ -465,7 +495,7 @@ Tex TextureCache::vector(const std::string& key, int drawW, int drawH) {
   const std::string& text = vectorText(key);
   if (text.empty()) return {};
   std::string why;
-  SDL_Surface* s = rasteriseSvg(text, size.first, size.second, &why);
+  SDL_Surface* s = rasteriseSvgOnce(text, size.first, size.second, &why);
   if (!s) warnOnce("cannot draw " + key + ": " + why);
   Tex t = upload(s);
   auto drop = [this](std::pair<std::pair<int, int>, Tex>& entry) {

@@ -107,6 +107,9 @@ class TextureCache {
 
   // Drops every texture (e.g. when the renderer's textures were lost).
   void clear();
+  // Closes the fonts opened (the emoji font holds megabytes while open): a cache done
+  // making pieces ahead. They open again when next needed.
+  void closeFonts();
 
   // A cache made without a renderer (null) keeps surfaces only; attaching the renderer
   // turns them into textures. Start-up uses this to make the first frame's pictures
@@ -128,6 +131,18 @@ class TextureCache {
   // For a cache that only prepares: shapes and vector pictures bigger than this are not
   // made at all (they would be dropped when taken over: TextureCache::adoptPending).
   void setPieceLimit(int64_t maxPixels) { pieceLimit_ = maxPixels; }
+  // For a cache that only prepares: once it made this many bytes of pieces, no shape or
+  // vector picture that would pass it is made (a piece seen only once made is let
+  // through: texts and letters, small). madeBytes counts what it made so far.
+  void setMakeBudget(int64_t bytes) { makeBudget_ = bytes; }
+  int64_t madeBytes() const { return madeBytes_; }
+  // A piece made beside the cache (a backdrop) counts against the same budget: false
+  // when it would pass it (and it is not made).
+  bool takeFromBudget(int64_t bytes) {
+    if (madeBytes_ + bytes > makeBudget_) return false;
+    madeBytes_ += bytes;
+    return true;
+  }
   // For a cache that only prepares for another (null: none): what that one has is not
   // made. It is only read, and must not change meanwhile.
   void skipWhatIsIn(const TextureCache* other) { known_ = other; }
@@ -150,6 +165,11 @@ class TextureCache {
   std::string fullEmoji_;  // a page's font of every scene's emoji, once it is there
   bool ttfStarted_ = false;
   int64_t pieceLimit_ = INT64_MAX;
+  int64_t makeBudget_ = INT64_MAX, madeBytes_ = 0;
+  bool withinLimits(int w, int h) const {
+    int64_t pixels = int64_t(w) * h;
+    return pixels <= pieceLimit_ && madeBytes_ + pixels * 4 <= makeBudget_;
+  }
   const TextureCache* known_ = nullptr;
   uint64_t made_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;  // by file (size 0)
