@@ -30,6 +30,7 @@ if [ "${1:-}" != quick ]; then
   TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" --timeout 300 -L threads
   # A minute of fuzzing the scene loader (clang's libFuzzer).
   bash tools/fuzz.sh 60
-  bash tests/package/install_test.sh
+  # It installs the package system-wide: one at a time on a machine shared by several runs.
+  flock /tmp/playroom-package.lock bash tests/package/install_test.sh
 fi
 echo "All tests passed."

@@ -25,14 +25,16 @@ trace_has() { grep -q -- "ms  $2\$" "$1"; }
 # visible_window PID: the process has a mapped window; its id is left in $window.
 visible_window() { window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) && [ -n "$window" ]; }
 
-display=:$((90 + RANDOM % 400))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 400)); done
-Xvfb "$display" -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it listens: tests
+# running side by side never race for one number.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 game=
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
-# The server listens once its socket is there.
-wait_until 60 "X display $display" test -e "/tmp/.X11-unix/X${display#:}" || exit 1
+wait_until 60 "a free X display" test -s "$displayfile" || exit 1
+display=:$(tr -dc 0-9 < "$displayfile")
+rm -f "$displayfile"
 unset SDL_VIDEODRIVER  # a real window, whatever the caller uses
 # A window run without a script keeps its settings and progress in the XDG folders:
 # the tests' own, never those of whoever runs them.
