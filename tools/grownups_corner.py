@@ -2,6 +2,8 @@
 """The menu's pieces for the grown-ups: the gear, the gate, the corner and the stars on
 the game buttons (played by the GrownUpsCorner script). Used by make_scenes.py."""
 
+from scene_parts import text_button
+
 INK = "#2b2d42"
 CARD = "#fffdf5"
 
@@ -18,13 +20,7 @@ def label(name, pos, text, size, color=INK, bold=True, emoji=False):
 
 
 def pill(name, pos, size, fill, text, method, text_size=0.44):
-    return {
-        "name": name,
-        "pos": pos,
-        "image": {"picture": "shape:rounded", "size": size, "fill": fill},
-        "button": {"size": size, "onClick": bind(method)},
-        "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
-    }
+    return text_button(name, pos, size, fill, text, bind(method), text_size)
 
 
 def round_button(name, pos, size, icon, method, fill="#ffffff"):

@@ -24,6 +24,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import text_button  # noqa: E402
 from make_scenes import Speech, read_out_dir, say_again_button, voice, write  # noqa: E402
 
 # What the coloring book says: how to choose as its picture menu shows, how to paint as a
@@ -193,9 +194,7 @@ def start_again():
         return [{"object": "KeptColors", "script": "KeptColors", "method": method}]
 
     def pill(name, pos, size, fill, text, method):
-        return {"name": name, "pos": pos, "image": {"picture": "shape:rounded", "size": size, "fill": fill},
-                "button": {"size": size, "onClick": bind(method)},
-                "children": [{"name": "Text", "label": {"text": text, "size": 0.42, "bold": True, "color": "#ffffff"}}]}
+        return text_button(name, pos, size, fill, text, bind(method), 0.42)
     button = pill("StartAgainButton", [6.3, -4.3], [3.0, 1.0], "#b34700", "Start again", "StartAgainFun")
     button["children"][0]["pos"] = [0.3, 0]
     button["children"][0]["label"]["size"] = 0.4

@@ -27,6 +27,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_parts import text_button  # noqa: E402
 from make_scenes import (PANEL_BOTTOM, PANEL_CENTER, PANEL_LIFT, Speech, key_paths, panel_voice, panel_y,  # noqa: E402
                          read_out_dir, say_again_button, voice, write)
 
@@ -103,13 +104,7 @@ def binding(obj, script, method):
 
 
 def button(name, pos, size, fill, text, binding, text_size=0.62):
-    return {
-        "name": name,
-        "pos": pos,
-        "image": {"picture": "shape:rounded", "size": size, "fill": fill},
-        "button": {"size": size, "onClick": [binding]},
-        "children": [{"name": "Text", "label": {"text": text, "size": text_size, "bold": True, "color": "#ffffff"}}],
-    }
+    return text_button(name, pos, size, fill, text, [binding], text_size)
 
 
 def start_panel(title, emoji, hint, spawner, script, said):
