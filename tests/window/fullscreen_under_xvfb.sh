@@ -10,8 +10,6 @@ size=$2
 out=${3:-/tmp}
 xvfb_screen=${size}x24
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 DISPLAY=$display SDL_AUDIODRIVER=dummy PLAYROOM_STARTUP_TRACE=1 "$bin" --fullscreen 2> "$work/trace" &
 game=$!
 wait_until 120 "first frame shown" trace_has "$work/trace" "first frame shown" || { cat "$work/trace"; exit 1; }

@@ -8,8 +8,6 @@ set -euo pipefail
 bin=$1
 command -v xdotool >/dev/null || { echo "xdotool is not installed (tools/setup.sh test)"; exit 1; }
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 printf '<Multi_key> <a> <a> : "x"\n' > "$work/Compose"
 typed() { sed -n 's/^startup .* ms  typed //p' "$work/trace" | tr -d '\n'; }
 typed_abc() { [ "$(typed)" = abc ]; }

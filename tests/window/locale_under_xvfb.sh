@@ -9,8 +9,6 @@ set -euo pipefail
 bin=$1
 runs=${2:-50}
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 echo dump > "$work/s.txt"
 "$bin" --headless --script "$work/s.txt" > "$work/headless.json"
 for loc in de_DE.UTF-8 tr_TR.UTF-8; do

@@ -6,8 +6,6 @@ set -euo pipefail
 bin=$1
 out=${2:-/tmp}
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 DISPLAY=$display SDL_AUDIODRIVER=dummy PLAYROOM_STARTUP_TRACE=1 "$bin" --window 1280x800 2> "$work/trace" &
 game=$!
 wait_until 120 "first frame shown" trace_has "$work/trace" "first frame shown" || { cat "$work/trace"; exit 1; }

@@ -8,8 +8,6 @@ set -euo pipefail
 bin=$1
 command -v xdotool >/dev/null || { echo "xdotool is not installed (tools/setup.sh test)"; exit 1; }
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 # Plays the walk to its end in a window, once the game plays in a mapped window; waits
 # (generously: a sanitizer build on a busy machine) for the progress file.

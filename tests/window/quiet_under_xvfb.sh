@@ -8,8 +8,6 @@ set -euo pipefail
 bin=$1
 command -v strace >/dev/null || { echo "strace is not installed (tools/setup.sh)"; exit 1; }
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 printf 'click Games/Game1\ntype abc\nwait 0.5\ndump\n' > "$work/s.txt"
 # LeakSanitizer cannot run under ptrace; the sanitizer build's other checks stay on.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

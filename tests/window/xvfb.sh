@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: starts a virtual X display in $display, stopped on exit
-# together with the process in $game (if any). $xvfb_screen sets the screen (WxHxDEPTH).
+# together with the process in $game (if any), and makes a folder $work removed then.
+# $xvfb_screen sets the screen (WxHxDEPTH).
 # wait_until waits for a condition, never for a fixed time.
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (tools/setup.sh)"; exit 1; }
 
@@ -31,7 +32,10 @@ displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 game=
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null || true' EXIT
+# A folder of the test's own ($work, unless the caller has one), gone on exit with the
+# game and the server.
+[ -n "${work:-}" ] || work=$(mktemp -d)
+trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 wait_until 60 "a free X display" test -s "$displayfile" || exit 1
 display=:$(tr -dc 0-9 < "$displayfile")
 rm -f "$displayfile"
